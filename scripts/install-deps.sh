@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   postgresql curl
+  nginx-light wrk
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -60,6 +60,11 @@ constexpr float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 Vec3 moveTowards(Vec3 a, Vec3 b, float maxStep);
 float moveTowards(float a, float b, float maxStep);
 
+struct Vec4 {
+    float x = 0, y = 0, z = 0, w = 0;
+    constexpr bool operator==(const Vec4&) const = default;
+};
+
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     constexpr Color() = default;

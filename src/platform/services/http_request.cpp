@@ -1,0 +1,28 @@
+#include "platform/services/http_request.h"
+
+namespace engine {
+
+HttpRequest::HttpRequest(std::string method, std::string url, std::string body)
+    : method_(std::move(method)), url_(std::move(url)), body_(std::move(body)) {}
+
+std::span<const std::uint8_t> HttpRequest::bytes() const {
+    return {reinterpret_cast<const std::uint8_t*>(reply_.data()), reply_.size()};
+}
+
+const Image& HttpRequest::image() const {
+    if (!image_) image_ = decodeImage(bytes());
+    return *image_;
+}
+
+void HttpRequest::complete(long statusCode, std::string reply, std::string transportError) {
+    statusCode_ = statusCode;
+    reply_ = std::move(reply);
+    if (!transportError.empty())
+        error_ = std::move(transportError);
+    else if (statusCode >= 400)
+        error_ = "HTTP " + std::to_string(statusCode);
+    image_.reset();
+    done_ = true;
+}
+
+}  // namespace engine

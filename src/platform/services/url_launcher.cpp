@@ -1,0 +1,77 @@
+#include "platform/services/url_launcher.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "platform/log.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+bool startsWithIgnoringCase(const std::string& text, const std::string& prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+bool isWebAddress(const std::string& url) {
+    size_t schemeLength = 0;
+    if (startsWithIgnoringCase(url, "https://"))
+        schemeLength = 8;
+    else if (startsWithIgnoringCase(url, "http://"))
+        schemeLength = 7;
+    else
+        return false;
+    if (url.size() == schemeLength) return false;
+    return std::none_of(url.begin(), url.end(), [](char c) {
+        unsigned char byte = static_cast<unsigned char>(c);
+        return byte <= 0x20 || byte == 0x7F;
+    });
+}
+
+UrlLauncher::UrlLauncher(std::string program) : program_(std::move(program)) {}
+
+UrlLauncher::~UrlLauncher() {
+    reap();
+}
+
+bool UrlLauncher::open(const std::string& url) {
+    reap();
+    if (!isWebAddress(url)) {
+        logLine("Refused to open a non-web address: " + url);
+        return false;
+    }
+    std::string program = program_;
+    std::string argument = url;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    int error = ::posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, argv, environ);
+    if (error != 0) {
+        logLine("Cannot start " + program_ + ": " + std::strerror(error));
+        return false;
+    }
+    running_.push_back(pid);
+    return true;
+}
+
+size_t UrlLauncher::reap() {
+    running_.erase(std::remove_if(running_.begin(), running_.end(),
+                                  [](pid_t pid) {
+                                      int status = 0;
+                                      pid_t done = ::waitpid(pid, &status, WNOHANG);
+                                      return done == pid || done < 0;
+                                  }),
+                   running_.end());
+    return running_.size();
+}
+
+}  // namespace engine
