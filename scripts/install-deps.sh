@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the benchmarks need. Safe to run again.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential clang libclang-rt-14-dev cmake ninja-build pkg-config git
   libsdl2-dev libbullet-dev libharfbuzz-dev libfreetype-dev libfribidi-dev libstb-dev
   fonts-noto-core fonts-noto-cjk xvfb xauth xdotool imagemagick
   libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev libsqlite3-dev libpq-dev

@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <utility>
 
 // Deployment settings of the game: values an operator may change without touching game logic.
 struct GameSettings {
@@ -10,4 +12,7 @@ struct GameSettings {
     static inline std::string scoreServerBase = "http://127.0.0.1:8080";
     // Base address of the reverse-geocoding service (tests point it at a local fixture).
     static inline std::string geocodingBase = "https://maps.googleapis.com";
+    // Latitude and longitude the location service reports, for machines without positioning
+    // hardware; none keeps location access off.
+    static inline std::optional<std::pair<double, double>> fixedLocation;
 };

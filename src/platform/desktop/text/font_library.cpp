@@ -1,0 +1,92 @@
+#include "platform/desktop/text/font_library.h"
+
+#include <cctype>
+
+#include "platform/log.h"
+
+namespace engine::text {
+namespace {
+
+std::string upper(std::string_view code) {
+    std::string out(code);
+    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+}  // namespace
+
+FontPaths FontPaths::system() {
+    const std::string noto = "/usr/share/fonts/truetype/noto/";
+    const std::string cjk = "/usr/share/fonts/opentype/noto/";
+    return FontPaths{noto + "NotoSans-Regular.ttf",       noto + "NotoSans-Bold.ttf",
+                     noto + "NotoSansArabic-Regular.ttf", noto + "NotoSansArabic-Bold.ttf",
+                     cjk + "NotoSansCJK-Regular.ttc",     cjk + "NotoSansCJK-Bold.ttc"};
+}
+
+FontLibrary::FontLibrary(FontPaths paths) : paths_(std::move(paths)) {
+    if (FT_Init_FreeType(&library_) != 0) {
+        library_ = nullptr;
+        logLine("text: FreeType failed to start; text will not be drawn");
+    }
+}
+
+FontLibrary::~FontLibrary() {
+    faces_.clear();  // faces must go before the library that made them
+    if (library_) FT_Done_FreeType(library_);
+}
+
+int FontLibrary::cjkFaceIndex(std::string_view languageCode) {
+    const std::string code = upper(languageCode);
+    if (code == "KR") return 1;
+    if (code == "CN") return 2;
+    return 0;
+}
+
+std::string FontLibrary::shapingLanguage(std::string_view languageCode) {
+    static const std::map<std::string, std::string> tags{
+        {"EN", "en"}, {"RU", "ru"}, {"FR", "fr"}, {"DE", "de"}, {"ES", "es"},      {"PT", "pt"},
+        {"SA", "ar"}, {"JP", "ja"}, {"KR", "ko"}, {"CN", "zh-Hans"}, {"VN", "vi"},
+    };
+    const auto found = tags.find(upper(languageCode));
+    return found != tags.end() ? found->second : "en";
+}
+
+FontChain FontLibrary::resolve(std::string_view reference, std::string_view languageCode) {
+    bool bold = false;
+    if (reference == "Title") {
+        bold = true;
+    } else if (reference != "Body") {
+        // A label without a proper font still has to be readable: use the body font and say so once.
+        if (unknownReferences_.insert(std::string(reference)).second) {
+            logLine("text: unknown font reference \"" + std::string(reference) + "\", using Body");
+        }
+    }
+    FontChain chain;
+    chain.language = shapingLanguage(languageCode);
+    const int cjkIndex = cjkFaceIndex(languageCode);
+    for (auto [path, index] : {std::pair{bold ? paths_.latinBold : paths_.latinRegular, 0},
+                               std::pair{bold ? paths_.arabicBold : paths_.arabicRegular, 0},
+                               std::pair{bold ? paths_.cjkBold : paths_.cjkRegular, cjkIndex}}) {
+        if (FontFace* face = open(path, index)) chain.faces.push_back(face);
+    }
+    return chain;
+}
+
+FontFace* FontLibrary::open(const std::string& path, int faceIndex) {
+    auto key = std::pair{path, faceIndex};
+    if (auto found = faces_.find(key); found != faces_.end()) return found->second.get();
+    FT_Face face = nullptr;
+    if (!library_ || FT_New_Face(library_, path.c_str(), faceIndex, &face) != 0) {
+        logLine("text: cannot open font " + path + " face " + std::to_string(faceIndex) + "; skipped");
+        faces_.emplace(std::move(key), nullptr);
+        return nullptr;
+    }
+    std::string name = std::string(face->family_name ? face->family_name : "?") + " " +
+                       (face->style_name ? face->style_name : "?");
+    auto owned = std::make_unique<FontFace>(nextId_++, std::move(name), face);
+    FontFace* raw = owned.get();
+    faces_.emplace(std::move(key), std::move(owned));
+    return raw;
+}
+
+}  // namespace engine::text

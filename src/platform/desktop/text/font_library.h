@@ -1,0 +1,55 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include "platform/desktop/text/font_face.h"
+
+namespace engine::text {
+
+// Where the font files are; tests point these at missing files to check the fallback.
+struct FontPaths {
+    std::string latinRegular, latinBold;
+    std::string arabicRegular, arabicBold;
+    std::string cjkRegular, cjkBold;  // .ttc collections: face 0 JP, 1 KR, 2 SC
+    static FontPaths system();  // the Debian fonts-noto-core / fonts-noto-cjk files
+};
+
+// The faces to try for each character, in order, plus the shaping language.
+struct FontChain {
+    std::vector<FontFace*> faces;
+    std::string language;  // BCP 47 tag, e.g. "ja" or "ar"
+};
+
+// Turns a font reference ("Title", "Body") and a UI language code into a fallback chain.
+// Faces open lazily and stay open; a file that cannot be opened is logged once and skipped.
+class FontLibrary {
+public:
+    explicit FontLibrary(FontPaths paths = FontPaths::system());
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    FontChain resolve(std::string_view reference, std::string_view languageCode);
+
+    static int cjkFaceIndex(std::string_view languageCode);  // JP 0, KR 1, CN 2, others 0
+    static std::string shapingLanguage(std::string_view languageCode);
+
+private:
+    FontFace* open(const std::string& path, int faceIndex);
+
+    FontPaths paths_;
+    FT_Library library_ = nullptr;
+    std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> faces_;  // null entry = unusable
+    std::set<std::string> unknownReferences_;
+    int nextId_ = 1;
+};
+
+}  // namespace engine::text
