@@ -1,0 +1,189 @@
+#!/usr/bin/env bash
+# Load figures for zorvik-server against nginx answering a constant "Done".
+#   bench/server/run.sh [--with-1e7]
+# Env: BUILD_DIR (default build), DURATION seconds per wrk run (default 10), CONNECTIONS (default 256).
+# Server and nginx run on one half of the cores, wrk on the other half, each pinned with taskset.
+# Everything stays on 127.0.0.1 and every wrk run ends after DURATION seconds.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=${BUILD_DIR:-$root/build}
+server_bin=$build/server/zorvik-server
+duration=${DURATION:-10}
+connections=${CONNECTIONS:-256}
+with_1e7=0
+[ "${1:-}" = "--with-1e7" ] && with_1e7=1
+
+for tool in wrk nginx taskset curl; do
+  command -v "$tool" >/dev/null || [ -x "/usr/sbin/$tool" ] || { echo "missing $tool (scripts/install-deps.sh)" >&2; exit 1; }
+done
+[ -x "$server_bin" ] || { echo "build zorvik-server first: ninja -C $build zorvik-server" >&2; exit 1; }
+nginx_bin=$(command -v nginx || echo /usr/sbin/nginx)
+
+cores=$(nproc)
+half=$(( cores / 2 )); [ "$half" -ge 1 ] || half=1
+server_cores="0-$(( half - 1 ))"
+wrk_cores="$half-$(( cores - 1 ))"; [ "$cores" -gt 1 ] || wrk_cores=0
+wrk_threads=$(( cores - half )); [ "$wrk_threads" -ge 1 ] || wrk_threads=1
+[ "$wrk_threads" -le "$connections" ] || wrk_threads=$connections
+
+work=$(mktemp -d /tmp/zorvik-bench-XXXXXX)
+server_pid=""
+nginx_pid=""
+cleanup() {
+  [ -z "$server_pid" ] || kill "$server_pid" 2>/dev/null || true
+  [ -z "$nginx_pid" ] || kill "$nginx_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+free_port() {  # a loopback port nothing answers on
+  local p
+  while :; do
+    p=$(( 20000 + RANDOM % 40000 ))
+    (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null || { echo "$p"; return; }
+  done
+}
+
+# Lua for wrk: every request a form POST like the game's.
+cat >"$work/common.lua" <<'LUA'
+wrk.method = "POST"
+wrk.headers["Content-Type"] = "application/x-www-form-urlencoded"
+counter = 0
+tid = 0
+threads = 0
+function setup(thread)
+  threads = threads + 1
+  thread:set("tid", threads)
+end
+function init(args)
+  tid = tonumber(wrk.thread:get("tid")) or 0
+end
+LUA
+cat >"$work/country.lua" <<'LUA'
+dofile(os.getenv("BENCH_DIR") .. "/common.lua")
+wrk.path = "/GetScoreCountryKV.php"
+wrk.body = "table=useKorvane&limit=30&country=US"
+LUA
+cat >"$work/top.lua" <<'LUA'
+dofile(os.getenv("BENCH_DIR") .. "/common.lua")
+wrk.path = "/GetScoreKV.php"
+wrk.body = "table=useKorvane&limit=30"
+LUA
+cat >"$work/nobeat.lua" <<'LUA'
+dofile(os.getenv("BENCH_DIR") .. "/common.lua")
+local players = tonumber(os.getenv("BENCH_PLAYERS"))
+request = function()
+  counter = counter + 1
+  local id = (counter * 7919 + tid * 104729) % players
+  return wrk.format(nil, "/PostScoreKV.php", nil,
+    "table=useKorvane&idUser=seed-" .. id .. "&name=Seeded&avatar=Null&score=0&country=US&win=0&lose=0&fail=0")
+end
+LUA
+cat >"$work/beat.lua" <<'LUA'
+dofile(os.getenv("BENCH_DIR") .. "/common.lua")
+request = function()
+  counter = counter + 1
+  return wrk.format(nil, "/PostScoreKV.php", nil,
+    "table=useKorvane&idUser=beat-" .. tid .. "-" .. (counter % 1000) .. "&name=Climber&avatar=Null&score=" ..
+    (2000000 + counter) .. "&country=VN&win=0&lose=0&fail=0")
+end
+LUA
+cat >"$work/report.lua" <<'LUA'
+done = function(summary, latency, requests)
+  local errors = summary.errors.status + summary.errors.connect + summary.errors.read + summary.errors.write + summary.errors.timeout
+  io.write(string.format("RESULT rps=%.0f p50_ms=%.3f p99_ms=%.3f errors=%d\n",
+    summary.requests / (summary.duration / 1e6), latency:percentile(50) / 1000, latency:percentile(99) / 1000, errors))
+end
+LUA
+for f in country top nobeat beat; do cat "$work/report.lua" >>"$work/$f.lua"; done
+
+# wrk_run NAME SCRIPT PORT: prints one result line.
+summary=()
+wrk_run() {
+  local name=$1 script=$2 port=$3
+  local out
+  out=$(BENCH_DIR=$work BENCH_PLAYERS=${BENCH_PLAYERS:-1000000} taskset -c "$wrk_cores" \
+        wrk -t "$wrk_threads" -c "$connections" -d "${duration}s" -s "$work/$script.lua" "http://127.0.0.1:$port/" 2>&1) || true
+  local line
+  line=$(grep '^RESULT' <<<"$out" || echo "RESULT failed: $out")
+  printf '%-44s %s\n' "$name" "${line#RESULT }"
+  summary+=("$(printf '%-44s %s' "$name" "${line#RESULT }")")
+}
+
+seed() {  # seed DIR COUNT
+  local t0 t1
+  t0=$(date +%s.%N)
+  "$server_bin" --data "$1" --seed-players "$2" >/dev/null
+  t1=$(date +%s.%N)
+  awk -v n="$2" -v a="$t0" -v b="$t1" 'BEGIN { printf "seeded %d players in %.1f s\n", n, b - a }'
+}
+
+start_server() {  # start_server DIR [flags...]
+  local dir=$1; shift
+  local port; port=$(free_port)
+  taskset -c "$server_cores" "$server_bin" --listen "127.0.0.1:$port" --data "$dir" --threads "$half" \
+    --rate-limit 0 "$@" >"$work/server.log" 2>&1 &
+  server_pid=$!
+  for _ in $(seq 100); do grep -q "listening on" "$work/server.log" && break; sleep 0.1; done
+  grep -q "listening on" "$work/server.log" || { cat "$work/server.log" >&2; exit 1; }
+  server_port=$port
+}
+stop_server() { kill "$server_pid"; wait "$server_pid" 2>/dev/null || true; server_pid=""; }
+
+echo "cores: server/nginx $server_cores, wrk $wrk_cores ($wrk_threads threads, $connections connections, ${duration}s per run)"
+
+# nginx baseline: the cheapest possible "Done".
+nginx_port=$(free_port)
+mkdir -p "$work/nginx"
+cat >"$work/nginx/nginx.conf" <<CONF
+worker_processes $half;
+daemon off;
+pid $work/nginx/nginx.pid;
+error_log $work/nginx/error.log;
+events { worker_connections 4096; }
+http {
+  access_log off;
+  client_body_temp_path $work/nginx;
+  proxy_temp_path $work/nginx;
+  fastcgi_temp_path $work/nginx;
+  uwsgi_temp_path $work/nginx;
+  scgi_temp_path $work/nginx;
+  keepalive_requests 1000000;
+  server {
+    listen 127.0.0.1:$nginx_port reuseport;
+    location / { default_type text/plain; return 200 "Done"; }
+  }
+}
+CONF
+taskset -c "$server_cores" "$nginx_bin" -c "$work/nginx/nginx.conf" -p "$work/nginx" &
+nginx_pid=$!
+sleep 0.5
+wrk_run "nginx constant Done" top "$nginx_port"
+kill "$nginx_pid"; wait "$nginx_pid" 2>/dev/null || true; nginx_pid=""
+
+seed "$work/d1e6" 1000000
+start_server "$work/d1e6"
+BENCH_PLAYERS=1000000 wrk_run "country top-30 (1e6 players)" country "$server_port"
+BENCH_PLAYERS=1000000 wrk_run "post not beating the best (1e6)" nobeat "$server_port"
+BENCH_PLAYERS=1000000 wrk_run "post beating the best (1e6)" beat "$server_port"
+stop_server
+
+sizes=(10000 100000 1000000)
+[ "$with_1e7" -eq 0 ] || sizes+=(10000000)
+for n in "${sizes[@]}"; do
+  dir=$work/d1e6
+  if [ "$n" -ne 1000000 ]; then dir=$work/d$n; seed "$dir" "$n"; fi
+  start_server "$dir"
+  wrk_run "world top-30, cached ($n players)" top "$server_port"
+  stop_server
+  start_server "$dir" --no-cache
+  wrk_run "world top-30, from the store ($n players)" top "$server_port"
+  stop_server
+  [ "$dir" = "$work/d1e6" ] || rm -rf "$dir"
+done
+
+echo
+echo "summary"
+printf '%s\n' "${summary[@]}"

@@ -1,0 +1,51 @@
+#pragma once
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "player_row.h"
+#include "ranking_cache.h"
+#include "score_store.h"
+
+namespace score_server {
+
+// The one thread that writes. Posts queue up while a commit runs and go into the next
+// transaction together, so a burst costs one commit rather than one per post. A post's
+// callback runs (on this thread) only after its transaction committed or failed.
+class PostWriter {
+public:
+    using Done = std::function<void(bool committed)>;
+
+    PostWriter(ScoreStore& store, RankingCache& cache, size_t maxQueue = 65536);
+    ~PostWriter();  // commits what is queued, then stops
+    PostWriter(const PostWriter&) = delete;
+    PostWriter& operator=(const PostWriter&) = delete;
+
+    // False when the queue is full; the caller then answers "try later".
+    bool Submit(ScorePost post, Done done);
+
+private:
+    struct Pending {
+        ScorePost post;
+        Done done;
+    };
+    void Run();
+    bool CommitBatch(std::deque<Pending>& batch);
+    int64_t NextReached();
+
+    RankingCache& cache_;
+    std::unique_ptr<ScoreWriter> writer_;
+    size_t maxQueue_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Pending> queue_;
+    bool stopping_ = false;
+    int64_t lastReached_ = 0;
+    std::thread thread_;
+};
+
+}  // namespace score_server

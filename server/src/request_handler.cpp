@@ -1,0 +1,161 @@
+#include "request_handler.h"
+
+#include <cctype>
+#include <iterator>
+
+#include "form_fields.h"
+#include "input_rules.h"
+
+namespace score_server {
+namespace {
+
+constexpr std::string_view kScoreTable = "useKorvane";
+constexpr std::string_view kMissionTable = "MissionsZelo";
+constexpr std::string_view kChallengeTable = "ChallengeZelo";
+
+HttpReply BadRequest(std::string why) { return {400, std::move(why)}; }
+
+bool IsFormType(std::string_view type) {
+    if (type.empty()) return true;
+    constexpr std::string_view kForm = "application/x-www-form-urlencoded";
+    if (type.size() < kForm.size()) return false;
+    for (size_t i = 0; i < kForm.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(type[i])) != kForm[i]) return false;
+    }
+    return type.size() == kForm.size() || type[kForm.size()] == ';' || type[kForm.size()] == ' ';
+}
+
+std::string FormatRows(const std::vector<RankingRow>& rows, int limit) {
+    if (rows.empty()) return "null";
+    std::string body;
+    size_t count = std::min(rows.size(), static_cast<size_t>(limit));
+    body.reserve(count * 48);
+    for (size_t i = 0; i < count; ++i) {
+        if (i) body.push_back('\n');
+        body.append(rows[i].name).push_back(';');
+        body.append(rows[i].avatar).push_back(';');
+        body.append(std::to_string(rows[i].figure));
+    }
+    return body;
+}
+
+// Looks up a required field; on failure fills `error`.
+const std::string* Need(const FormFields& form, std::string_view name, HttpReply* error) {
+    const std::string* value = form.Find(name);
+    if (!value) *error = BadRequest("missing field " + std::string(name));
+    return value;
+}
+
+bool CheckTable(const FormFields& form, std::string_view expected, HttpReply* error) {
+    const std::string* table = Need(form, "table", error);
+    if (!table) return false;
+    if (*table != expected) {
+        *error = BadRequest("unknown table");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+RequestHandler::RequestHandler(const IdHasher& hasher, RankingCache& cache, PostWriter& writer, const GoalCatalogue& goals,
+                               RateLimiter& limiter)
+    : hasher_(hasher), cache_(cache), writer_(writer), goals_(goals), limiter_(limiter) {}
+
+void RequestHandler::Handle(const HttpCall& call, ScoreReader& reader, const Reply& reply) {
+    std::string_view path = call.target.substr(0, call.target.find('?'));
+    enum class Route { post, world, country, race, missions, challenge, none } route = Route::none;
+    if (path == "/PostScoreKV.php") route = Route::post;
+    else if (path == "/GetScoreKV.php") route = Route::world;
+    else if (path == "/GetScoreCountryKV.php") route = Route::country;
+    else if (path == "/GetDataMultiplayerKV.php") route = Route::race;
+    else if (path == "/GetMissions.php") route = Route::missions;
+    else if (path == "/GetChallenge.php") route = Route::challenge;
+
+    if (route == Route::none) return reply({404, "unknown path"});
+    if (!limiter_.Allow(call.peer)) return reply({429, "too many requests"});
+    if (call.method != "POST") return reply({405, "use POST"});
+    if (!IsFormType(call.contentType)) return reply({415, "form encoding expected"});
+
+    std::string why;
+    std::optional<FormFields> form = FormFields::Parse(call.body, &why);
+    if (!form) return reply(BadRequest(why));
+
+    try {
+        HttpReply error;
+        switch (route) {
+            case Route::post: return PostScore(*form, reader, reply);
+            case Route::world: return reply(Ranking(*form, BoardKind::world, reader));
+            case Route::country: return reply(Ranking(*form, BoardKind::country, reader));
+            case Route::race: return reply(Ranking(*form, BoardKind::race, reader));
+            case Route::missions:
+                if (!CheckTable(*form, kMissionTable, &error)) return reply(error);
+                return reply({200, goals_.MissionRecord()});
+            case Route::challenge:
+                if (!CheckTable(*form, kChallengeTable, &error)) return reply(error);
+                return reply({200, goals_.ChallengeRecord()});
+            case Route::none: break;
+        }
+    } catch (const StoreError&) {
+        return reply({503, "store unavailable"});
+    }
+}
+
+void RequestHandler::PostScore(const FormFields& form, ScoreReader& reader, const Reply& reply) {
+    HttpReply error;
+    if (!CheckTable(form, kScoreTable, &error)) return reply(error);
+    static constexpr std::string_view kFields[] = {"idUser", "name", "avatar", "score", "country", "win", "lose", "fail"};
+    const std::string* value[std::size(kFields)];
+    for (size_t i = 0; i < std::size(kFields); ++i) {
+        if (!(value[i] = Need(form, kFields[i], &error))) return reply(error);
+    }
+    const std::string *id = value[0], *name = value[1], *avatar = value[2], *score = value[3], *country = value[4];
+    const std::string *win = value[5], *lose = value[6], *fail = value[7];
+
+    if (!IsValidDeviceId(*id)) return reply(BadRequest("bad idUser"));
+    if (!IsValidName(*name)) return reply(BadRequest("bad name"));
+    if (!IsValidAvatar(*avatar)) return reply(BadRequest("bad avatar"));
+    std::optional<int64_t> points = ParseScore(*score);
+    if (!points) return reply(BadRequest("bad score"));
+    std::optional<std::string> code = NormaliseCountry(*country);
+    if (!code) return reply(BadRequest("bad country"));
+    std::optional<int32_t> wins = ParseRaceCount(*win), losses = ParseRaceCount(*lose), breaks = ParseRaceCount(*fail);
+    if (!wins || !losses || !breaks) return reply(BadRequest("bad race count"));
+
+    ScorePost post{hasher_.Hash(*id), *name, *avatar, std::move(*code), *points, *wins, *losses, *breaks};
+    if (!post.HasRaces()) {
+        // The stored best only ever rises, so one already at or above this score is final
+        // and durable: nothing to write.
+        std::optional<int64_t> best = reader.StoredBest(post.idHash);
+        if (best && *best >= post.score) return reply({200, "Done"});
+    }
+    bool queued = writer_.Submit(std::move(post), [reply](bool committed) {
+        reply(committed ? HttpReply{200, "Done"} : HttpReply{503, "store unavailable"});
+    });
+    if (!queued) reply({503, "busy, try again"});
+}
+
+HttpReply RequestHandler::Ranking(const FormFields& form, BoardKind kind, ScoreReader& reader) {
+    HttpReply error;
+    if (!CheckTable(form, kScoreTable, &error)) return error;
+    const std::string* limitText = Need(form, "limit", &error);
+    if (!limitText) return error;
+    std::optional<int> limit = ParseLimit(*limitText);
+    if (!limit) return BadRequest("bad limit");
+    BoardKey board{kind, {}};
+    if (kind == BoardKind::country) {
+        const std::string* country = Need(form, "country", &error);
+        if (!country) return error;
+        std::optional<std::string> code = NormaliseCountry(*country);
+        if (!code) return BadRequest("bad country");
+        board.country = std::move(*code);
+    }
+    uint64_t ticket = 0;
+    if (RankingCache::Rows rows = cache_.Find(board, &ticket)) return {200, FormatRows(*rows, *limit)};
+    std::vector<RankingRow> rows = reader.Top(board, cache_.enabled() ? RankingCache::kDepth : *limit);
+    std::string body = FormatRows(rows, *limit);
+    cache_.Fill(board, ticket, std::move(rows));
+    return {200, std::move(body)};
+}
+
+}  // namespace score_server

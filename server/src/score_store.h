@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "player_row.h"
+
+namespace score_server {
+
+enum class BoardKind { world, country, race };
+
+// One ranking list: the world list, one country's list or the race list.
+struct BoardKey {
+    BoardKind kind = BoardKind::world;
+    std::string country;  // only for BoardKind::country
+    bool operator==(const BoardKey&) const = default;
+    auto operator<=>(const BoardKey&) const = default;
+};
+
+struct RankingRow {
+    std::string idHash;  // kept for cache bookkeeping; never sent to clients
+    std::string name;
+    std::string avatar;
+    int64_t figure = 0;  // the score, or the race figure on the race board
+};
+
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Read side; one per I/O thread, never shared between threads.
+class ScoreReader {
+public:
+    virtual ~ScoreReader() = default;
+    virtual std::vector<RankingRow> Top(const BoardKey& board, int limit) = 0;
+    virtual std::optional<int64_t> StoredBest(const std::string& idHash) = 0;
+};
+
+// Write side; used by the single writer thread. Every method throws StoreError on failure.
+class ScoreWriter {
+public:
+    virtual ~ScoreWriter() = default;
+    virtual void Begin() = 0;
+    virtual std::optional<PlayerRow> Load(const std::string& idHash) = 0;
+    virtual void Save(const std::string& idHash, const PlayerRow& row) = 0;
+    virtual void Commit() = 0;
+    virtual void Rollback() = 0;
+};
+
+// The storage backend: SQLite in the data folder, or PostgreSQL.
+class ScoreStore {
+public:
+    virtual ~ScoreStore() = default;
+    virtual std::unique_ptr<ScoreReader> OpenReader() = 0;
+    virtual std::unique_ptr<ScoreWriter> OpenWriter() = 0;
+};
+
+}  // namespace score_server

@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+
+#include "clock.h"
+#include "goal_catalogue.h"
+#include "http_server.h"
+#include "id_hasher.h"
+#include "post_writer.h"
+#include "ranking_cache.h"
+#include "rate_limiter.h"
+#include "request_handler.h"
+#include "room_upgrade.h"
+#include "score_store.h"
+#include "server_config.h"
+
+namespace score_server {
+
+std::unique_ptr<ScoreStore> OpenStore(const ServerConfig& config);
+IdHasher LoadHasher(const ServerConfig& config);
+
+// The whole server, serving from construction until destruction.
+class ServerApp {
+public:
+    // `clock` and `room` may be null (system clock; no room service).
+    ServerApp(const ServerConfig& config, const Clock* clock = nullptr, RoomUpgrade* room = nullptr);
+    ~ServerApp();
+    ServerApp(const ServerApp&) = delete;
+    ServerApp& operator=(const ServerApp&) = delete;
+
+    unsigned short Port() const { return http_->Port(); }
+
+private:
+    SystemClock systemClock_;
+    std::unique_ptr<ScoreStore> store_;
+    IdHasher hasher_;
+    RankingCache cache_;
+    GoalCatalogue goals_;
+    RateLimiter limiter_;
+    std::unique_ptr<PostWriter> writer_;
+    std::unique_ptr<RequestHandler> handler_;
+    std::unique_ptr<HttpServer> http_;
+};
+
+}  // namespace score_server

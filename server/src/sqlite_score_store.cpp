@@ -1,0 +1,219 @@
+#include "sqlite_score_store.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+
+#include "store_sql.h"
+
+namespace score_server {
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+constexpr auto kCheckpointEvery = std::chrono::milliseconds(250);
+
+class Connection {
+public:
+    explicit Connection(const std::filesystem::path& file) {
+        int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc != SQLITE_OK) {
+            std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
+            sqlite3_close(db_);
+            throw StoreError("cannot open " + file.string() + ": " + message);
+        }
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        Exec("PRAGMA journal_mode=WAL");
+        Exec("PRAGMA synchronous=NORMAL");
+        Exec("PRAGMA wal_autocheckpoint=0");
+    }
+    ~Connection() { sqlite3_close_v2(db_); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void Exec(const char* sql) {
+        char* error = nullptr;
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+            std::string message = error ? error : sqlite3_errmsg(db_);
+            sqlite3_free(error);
+            throw StoreError(message);
+        }
+    }
+    sqlite3* get() const { return db_; }
+    [[noreturn]] void Fail() const { throw StoreError(sqlite3_errmsg(db_)); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// A prepared statement, reset and re-bound for each use.
+class Statement {
+public:
+    Statement(Connection& connection, const char* sql) : connection_(connection) {
+        if (sqlite3_prepare_v3(connection.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) != SQLITE_OK) connection.Fail();
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& Start() {
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+        next_ = 1;
+        return *this;
+    }
+    Statement& Bind(const std::string& text) {
+        Check(sqlite3_bind_text(stmt_, next_++, text.data(), static_cast<int>(text.size()), SQLITE_STATIC));
+        return *this;
+    }
+    Statement& Bind(int64_t value) {
+        Check(sqlite3_bind_int64(stmt_, next_++, value));
+        return *this;
+    }
+    // True while a row is available.
+    bool Step() {
+        int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        connection_.Fail();
+    }
+    std::string Text(int column) const {
+        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        return text ? std::string(text, sqlite3_column_bytes(stmt_, column)) : std::string();
+    }
+    int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+    void Finish() { sqlite3_reset(stmt_); }
+
+private:
+    void Check(int rc) {
+        if (rc != SQLITE_OK) connection_.Fail();
+    }
+    Connection& connection_;
+    sqlite3_stmt* stmt_ = nullptr;
+    int next_ = 1;
+};
+
+class SqliteReader final : public ScoreReader {
+public:
+    explicit SqliteReader(const std::filesystem::path& file)
+        : db_(file), best_(db_, store_sql::kStoredBest), world_(db_, store_sql::kTopWorld),
+          country_(db_, store_sql::kTopCountry), race_(db_, store_sql::kTopRace) {}
+
+    std::vector<RankingRow> Top(const BoardKey& board, int limit) override {
+        Statement* query = &world_;
+        if (board.kind == BoardKind::country) {
+            query = &country_;
+            query->Start().Bind(board.country).Bind(int64_t{limit});
+        } else {
+            if (board.kind == BoardKind::race) query = &race_;
+            query->Start().Bind(int64_t{limit});
+        }
+        std::vector<RankingRow> rows;
+        while (query->Step()) rows.push_back({query->Text(0), query->Text(1), query->Text(2), query->Int(3)});
+        query->Finish();
+        return rows;
+    }
+
+    std::optional<int64_t> StoredBest(const std::string& idHash) override {
+        best_.Start().Bind(idHash);
+        std::optional<int64_t> score;
+        if (best_.Step()) score = best_.Int(0);
+        best_.Finish();
+        return score;
+    }
+
+private:
+    Connection db_;
+    Statement best_, world_, country_, race_;
+};
+
+class SqliteWriter final : public ScoreWriter {
+public:
+    explicit SqliteWriter(const std::filesystem::path& file)
+        : db_(file), load_(db_, store_sql::kLoadPlayer), save_(db_, store_sql::kSavePlayer),
+          begin_(db_, "BEGIN IMMEDIATE"), commit_(db_, "COMMIT"), rollback_(db_, "ROLLBACK") {
+        // Posts land at random places in the id index; a larger page cache keeps them off the disk.
+        db_.Exec("PRAGMA cache_size=-65536");
+    }
+
+    void Begin() override { Run(begin_); }
+    void Commit() override { Run(commit_); }
+    void Rollback() override {
+        if (!sqlite3_get_autocommit(db_.get())) Run(rollback_);
+    }
+
+    std::optional<PlayerRow> Load(const std::string& idHash) override {
+        load_.Start().Bind(idHash);
+        std::optional<PlayerRow> row;
+        if (load_.Step()) {
+            row = PlayerRow{load_.Text(0), load_.Text(1), load_.Text(2), load_.Int(3),
+                            load_.Int(4),  load_.Int(5),  load_.Int(6),  load_.Int(7)};
+        }
+        load_.Finish();
+        return row;
+    }
+
+    void Save(const std::string& idHash, const PlayerRow& row) override {
+        save_.Start().Bind(idHash).Bind(row.name).Bind(row.avatar).Bind(row.country).Bind(row.score).Bind(row.reached);
+        save_.Bind(row.wins).Bind(row.losses).Bind(row.breaks).Bind(row.RaceFigure()).Bind(row.Races());
+        save_.Step();
+        save_.Finish();
+    }
+
+private:
+    void Run(Statement& statement) {
+        statement.Start();
+        statement.Step();
+        statement.Finish();
+    }
+    Connection db_;
+    Statement load_, save_, begin_, commit_, rollback_;
+};
+
+}  // namespace
+
+SqliteScoreStore::SqliteScoreStore(std::filesystem::path file) : file_(std::move(file)) {
+    {
+        Connection db(file_);
+        for (const char* sql : store_sql::kSchema) db.Exec(sql);
+    }
+    checkpointer_ = std::thread([this] { Checkpoint(); });
+}
+
+SqliteScoreStore::~SqliteScoreStore() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    checkpointer_.join();
+}
+
+// Copies the WAL back into the database on its own connection and thread, so neither a
+// commit nor a read ever waits for it. PASSIVE never blocks readers or the writer.
+void SqliteScoreStore::Checkpoint() {
+    std::optional<Connection> db;
+    try {
+        db.emplace(file_);
+    } catch (const StoreError& error) {
+        std::fprintf(stderr, "checkpoints disabled: %s\n", error.what());
+        return;
+    }
+    std::unique_lock lock(mutex_);
+    for (bool done = false; !done;) {
+        wake_.wait_for(lock, kCheckpointEvery, [this] { return stopping_; });
+        bool last = done = stopping_;
+        lock.unlock();
+        // The last one empties the log, so a stopped server leaves a single database file.
+        sqlite3_wal_checkpoint_v2(db->get(), nullptr, last ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE,
+                                  nullptr, nullptr);
+        lock.lock();
+    }
+}
+
+std::unique_ptr<ScoreReader> SqliteScoreStore::OpenReader() { return std::make_unique<SqliteReader>(file_); }
+
+std::unique_ptr<ScoreWriter> SqliteScoreStore::OpenWriter() { return std::make_unique<SqliteWriter>(file_); }
+
+}  // namespace score_server
