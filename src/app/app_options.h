@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The program's platform settings, all from the command line; game tuning stays in the game's own
+// defaults.
+struct AppOptions {
+    bool headless = false;
+    std::string server;          // score and room server base URL; empty: the run command's default
+    std::string dataDirectory;   // empty: the XDG data folder
+    int width = 480;
+    int height = 800;
+    std::string language;        // empty: the system language
+    bool autopilot = false;
+    std::optional<double> seconds;  // quit after this much game time
+    std::optional<std::uint64_t> seed;
+    std::string screenshot;      // PNG of the last frame, written on quit
+    bool help = false;
+};
+
+struct ParsedOptions {
+    AppOptions options;
+    std::string error;  // non-empty: the command line was wrong
+};
+
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+std::string usageText();

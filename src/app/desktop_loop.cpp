@@ -1,0 +1,29 @@
+#ifdef ZORVIK_HAS_DESKTOP
+#include <iostream>
+
+#include "app/quit_signal.h"
+#include "app/run_loops.h"
+#include "platform/core/runtime.h"
+#include "platform/desktop/desktop_app.h"
+
+int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string& language) {
+    engine::DesktopOptions desktop;
+    desktop.width = options.width;
+    desktop.height = options.height;
+    desktop.language = language;
+    engine::DesktopApp app(rt, desktop);
+    std::string error;
+    if (!app.init(error)) {
+        std::cerr << "zorvik: cannot start the window: " << error << "\n";
+        return 1;
+    }
+    while (!quitSignalled() && app.runFrame()) {
+        if (options.seconds && rt.time().realTime >= *options.seconds) break;
+    }
+    if (!options.screenshot.empty() && !app.saveScreenshot(options.screenshot)) {
+        std::cerr << "zorvik: could not write the screenshot " << options.screenshot << "\n";
+        return 1;
+    }
+    return 0;
+}
+#endif

@@ -1,0 +1,57 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/app_options.h"
+#include "app/quit_signal.h"
+#include "app/run_loops.h"
+#include "content/demo_scene.h"
+#include "platform/core/random.h"
+#include "platform/core/runtime.h"
+#include "platform/log.h"
+#include "platform/services/data_directory.h"
+#include "platform/services/system_language.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParsedOptions parsed = parseOptions(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "zorvik: " << parsed.error << "\nTry 'zorvik --help'.\n";
+        return 2;
+    }
+    const AppOptions& options = parsed.options;
+    if (options.help) {
+        std::cout << usageText();
+        return 0;
+    }
+    if (options.headless && !options.screenshot.empty()) {
+        std::cerr << "zorvik: --screenshot needs the window; there is no frame to save with --headless\n";
+        return 2;
+    }
+#ifndef ZORVIK_HAS_DESKTOP
+    if (!options.headless) {
+        std::cerr << "zorvik: this build has no window backend; run it with --headless\n";
+        return 2;
+    }
+#endif
+
+    installQuitSignals();
+    if (options.seed) engine::random::seed(*options.seed);
+    const std::string language = !options.language.empty()
+                                     ? options.language
+                                     : engine::languageFromEnvironment(engine::processEnvironment());
+    const std::string dataDirectory =
+        !options.dataDirectory.empty() ? options.dataDirectory : engine::defaultDataDirectory();
+    engine::logLine("data folder: " + dataDirectory);
+
+    engine::Runtime rt;
+    registerDemoScene(rt);
+    rt.loadScene(std::string(kDemoSceneName));
+
+    if (options.headless) return runHeadless(rt, options);
+#ifdef ZORVIK_HAS_DESKTOP
+    return runDesktop(rt, options, language.empty() ? "EN" : language);
+#else
+    return 2;
+#endif
+}

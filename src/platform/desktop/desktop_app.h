@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/core/math.h"
+#include "platform/desktop/gl/texture_cache.h"
+#include "platform/desktop/scene_renderer.h"
+#include "platform/desktop/sdl_input.h"
+#include "platform/desktop/ui_renderer.h"
+#include "platform/services/image_codec.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+class Runtime;
+
+struct DesktopOptions {
+    int width = 480;
+    int height = 800;
+    std::string title = "Zorvik!";
+    std::string language = "EN";  // UI language for text shaping and CJK glyph variants
+    bool audio = true;
+    // OpenGL ES 3.0 instead of desktop GL 3.3 core: what phones and browsers (WebGL2) offer; the
+    // shaders then get the ES version line.
+    bool embeddedGl = false;
+};
+
+// The desktop backend: an SDL2 window with an OpenGL 3.3 core context, input, sound and the renderer.
+// The caller's loop calls runFrame() once per frame (a browser build calls it from its frame
+// callback instead), so nothing here blocks for longer than one frame.
+class DesktopApp {
+public:
+    DesktopApp(Runtime& rt, DesktopOptions options);
+    ~DesktopApp();
+    DesktopApp(const DesktopApp&) = delete;
+    DesktopApp& operator=(const DesktopApp&) = delete;
+
+    // Opens the window and context and builds the renderers; false with a reason on failure.
+    bool init(std::string& error);
+    // Input, one runtime frame, drawing, present; false once the window was closed or quit requested.
+    bool runFrame();
+    void requestQuit() { quit_ = true; }
+
+    // Draws the current state once more and reads it back (rows from the top).
+    Image captureFrame();
+    bool saveScreenshot(const std::string& path);
+
+    Vec2 drawableSize() const { return drawable_; }
+    void setLanguage(const std::string& code);
+    // Valid after a successful init().
+    SceneRenderer& sceneRenderer() { return *scene_; }
+    UiRenderer& uiRenderer() { return *ui_; }
+    const std::string& glRenderer() const { return glRenderer_; }
+
+private:
+    void render();
+    void refreshSize();
+    void pace();
+
+    Runtime& rt_;
+    DesktopOptions options_;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool videoUp_ = false;
+    // GL objects: released before the context goes.
+    std::unique_ptr<gl::TextureCache> textures_;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<UiRenderer> ui_;
+    SdlInput input_;
+    Vec2 drawable_;
+    std::uint64_t lastCounter_ = 0;
+    bool quit_ = false;
+    std::string glRenderer_;
+};
+
+}  // namespace engine

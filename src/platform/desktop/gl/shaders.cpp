@@ -1,0 +1,112 @@
+#include "platform/desktop/gl/shaders.h"
+
+namespace engine::gl::shaders {
+
+const char* const kWorldVertex = R"(precision highp float;
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform vec3 uInvScaleSq;
+uniform vec4 uBend;      // bendX, bendY, bendOffsetX, bendOffsetY
+uniform float uBendOn;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec4 vColor;
+out vec2 vUv;
+out float vDepth;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 view = uView * world;
+    if (uBendOn > 0.5) {
+        float dx = max(0.0, view.z - uBend.z);
+        float dy = max(0.0, view.z - uBend.w);
+        view.x += uBend.x * dx * dx;
+        view.y += uBend.y * dy * dy;
+    }
+    vNormal = mat3(uModel) * (aNormal * uInvScaleSq);
+    vWorld = world.xyz;
+    vColor = aColor;
+    vUv = aUv;
+    vDepth = view.z;
+    gl_Position = uProjection * view;
+}
+)";
+
+const char* const kWorldFragment = R"(precision highp float;
+in vec3 vNormal;
+in vec3 vWorld;
+in vec4 vColor;
+in vec2 vUv;
+in float vDepth;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform float uUnlit;
+uniform vec2 uUvOffset;
+uniform vec3 uAmbient;
+uniform vec3 uLightDir;    // direction the light travels
+uniform vec3 uLightColor;  // colour × intensity; black when there is no directional light
+uniform int uPointCount;
+uniform vec4 uPointPos[4];    // xyz position, w range
+uniform vec3 uPointColor[4];
+uniform float uFogOn;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;   // start, end
+out vec4 fragColor;
+void main() {
+    vec4 base = texture(uTexture, vUv + uUvOffset) * uColor * vColor;
+    vec3 rgb = base.rgb;
+    if (uUnlit < 0.5) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
+        for (int i = 0; i < 4; ++i) {
+            if (i >= uPointCount) break;
+            vec3 toLight = uPointPos[i].xyz - vWorld;
+            float d = length(toLight);
+            float fade = clamp(1.0 - d / max(uPointPos[i].w, 0.0001), 0.0, 1.0);
+            light += uPointColor[i] * max(dot(n, toLight / max(d, 0.0001)), 0.0) * fade * fade;
+        }
+        rgb *= light;
+    }
+    rgb += uEmission;
+    if (uFogOn > 0.5) {
+        float f = clamp((vDepth - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0);
+        rgb = mix(rgb, uFogColor, f);
+    }
+    fragColor = vec4(rgb, base.a);
+}
+)";
+
+const char* const kScreenVertex = R"(precision highp float;
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform vec2 uScreen;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kScreenFragment = R"(precision highp float;
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform float uCoverage;
+out vec4 fragColor;
+void main() {
+    vec4 t = texture(uTexture, vUv);
+    if (uCoverage > 0.5) t = vec4(1.0, 1.0, 1.0, t.r);
+    fragColor = t * vColor;
+}
+)";
+
+}  // namespace engine::gl::shaders

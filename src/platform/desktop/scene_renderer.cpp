@@ -1,0 +1,214 @@
+#include "platform/desktop/scene_renderer.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/core/runtime.h"
+#include "platform/desktop/gl/shaders.h"
+#include "platform/particles/particle_emitter.h"
+#include "platform/particles/particle_system.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_registry.h"
+#include "platform/render/render_settings.h"
+
+namespace engine {
+
+using namespace gl;
+
+SceneRenderer::~SceneRenderer() {
+    if (particleTexture_) DeleteTextures(1, &particleTexture_);
+}
+
+bool SceneRenderer::init(const char* header, std::string& error) {
+    if (!program_.build(header, shaders::kWorldVertex, shaders::kWorldFragment)) {
+        error = "world shader: " + program_.error();
+        return false;
+    }
+    // A soft round dot for particles.
+    constexpr int n = 32;
+    std::vector<std::uint8_t> px(n * n * 4);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+            float a = clamp01(1 - std::sqrt(dx * dx + dy * dy));
+            std::uint8_t* p = &px[static_cast<std::size_t>(y * n + x) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(std::lround(std::sqrt(a) * 255));
+        }
+    particleTexture_ = TextureCache::create(false);
+    TexImage2D(TEXTURE_2D, 0, static_cast<GLint>(RGBA8), n, n, 0, RGBA, UNSIGNED_BYTE, px.data());
+    particles_->name = "Particles";
+    return true;
+}
+
+GLuint SceneRenderer::materialTexture(const Material& m) {
+    const auto& image = m.texture();
+    if (!image || !image->isValid()) return textures_.white();
+    return textures_.get(image, true, [&image] {
+        // Images keep their top row first; GL wants the bottom row first for uv (0, 0) at the bottom.
+        const int w = image->width, h = image->height;
+        std::vector<std::uint8_t> flipped(image->pixels.size());
+        const std::size_t row = static_cast<std::size_t>(w) * 4;
+        for (int y = 0; y < h; ++y)
+            std::copy_n(&image->pixels[static_cast<std::size_t>(h - 1 - y) * row], row, &flipped[static_cast<std::size_t>(y) * row]);
+        TexImage2D(TEXTURE_2D, 0, static_cast<GLint>(RGBA8), w, h, 0, RGBA, UNSIGNED_BYTE, flipped.data());
+    });
+}
+
+void SceneRenderer::setFrameUniforms(Runtime& rt, const Camera& camera, const RenderSettings& s, float aspect) {
+    program_.use();
+    program_.set("uView", camera.view());
+    program_.set("uProjection", camera.projection(aspect));
+    program_.set("uBend", Color{s.bendX, s.bendY, s.bendOffsetX, s.bendOffsetY});
+    program_.set("uAmbient", Vec3{s.ambientColor.r, s.ambientColor.g, s.ambientColor.b});
+    program_.set("uFogColor", Vec3{s.fogColor.r, s.fogColor.g, s.fogColor.b});
+    program_.set("uFogRange", Vec2{s.fogStart, s.fogEnd});
+    program_.set("uTexture", 0);
+
+    Vec3 lightDir{0, -1, 0}, lightColor{0, 0, 0};
+    int points = 0;
+    if (auto* registry = rt.findSystem<RenderRegistry>()) {
+        bool haveSun = false;
+        registry->lights.forEach([&](Light& l) {
+            if (!l.isActive()) return;
+            Vec3 c = Vec3{l.color.r, l.color.g, l.color.b} * l.intensity;
+            if (l.type == Light::Type::directional && !haveSun) {
+                haveSun = true;
+                lightDir = l.direction();
+                lightColor = c;
+            } else if (l.type == Light::Type::point && points < shaders::kMaxPointLights) {
+                Vec3 p = l.object()->position();
+                std::string i = std::to_string(points);
+                Uniform4f(program_.location(("uPointPos[" + i + "]").c_str()), p.x, p.y, p.z, l.range);
+                program_.set(("uPointColor[" + i + "]").c_str(), c);
+                ++points;
+            }
+        });
+    }
+    program_.set("uLightDir", lightDir);
+    program_.set("uLightColor", lightColor);
+    program_.set("uPointCount", points);
+}
+
+void SceneRenderer::useMaterial(const Material& m, const RenderSettings& s) {
+    Color c = m.color();
+    program_.set("uColor", c);
+    Color e = m.emission();
+    program_.set("uEmission", Vec3{e.r, e.g, e.b});
+    program_.set("uUnlit", m.unlit() ? 1.0f : 0.0f);
+    program_.set("uFogOn", s.fog && m.fogged() ? 1.0f : 0.0f);
+    // A turning sky: "_Rotation" degrees move the texture round once per 360.
+    program_.set("uUvOffset", Vec2{m.getFloat("_Rotation") / 360.0f, 0});
+    ActiveTexture(TEXTURE0);
+    BindTexture(TEXTURE_2D, materialTexture(m));
+    if (m.doubleSided())
+        Disable(CULL_FACE);
+    else
+        Enable(CULL_FACE);
+}
+
+void SceneRenderer::draw(const DrawItem& item, const RenderSettings& s) {
+    const MeshRenderer& r = *item.renderer;
+    useMaterial(*r.material, s);
+    Vec3 sc = r.object()->worldScale();
+    auto inv = [](float v) { return std::fabs(v) > 1e-12f ? 1.0f / (v * v) : 0.0f; };
+    program_.set("uInvScaleSq", Vec3{inv(sc.x), inv(sc.y), inv(sc.z)});
+    program_.set("uModel", item.world);
+    program_.set("uBendOn", r.bendable ? 1.0f : 0.0f);
+    const auto& gpu = meshes_.get(r.mesh);
+    if (gpu.indexCount == 0) return;
+    BindVertexArray(gpu.vao);
+    DrawElements(TRIANGLES, gpu.indexCount, UNSIGNED_INT, nullptr);
+    ++drawn_;
+}
+
+void SceneRenderer::drawParticles(Runtime& rt, const Camera& camera, const RenderSettings& s) {
+    auto* system = rt.findSystem<ParticleSystem>();
+    if (!system) return;
+    Mesh& m = *particles_;
+    m.positions.clear();
+    m.normals.clear();
+    m.colors.clear();
+    m.uvs.clear();
+    m.indices.clear();
+    const Quat q = camera.object()->rotation();
+    const Vec3 right = q * Vec3::right(), up = q * Vec3::up(), back = q * Vec3{0, 0, -1};
+    for (ParticleEmitter* e : system->emitters()) {
+        if (!e || !e->isActive() || e->count() == 0) continue;
+        if ((camera.cullingMask & layers::bit(e->object()->layer())) == 0) continue;
+        for (std::size_t i = 0; i < e->count(); ++i) {
+            const Vec3 p = e->positions()[i];
+            const float h = e->sizes()[i] * 0.5f;
+            const Color c = e->colors()[i];
+            const auto base = static_cast<std::uint32_t>(m.positions.size());
+            const Vec3 corners[4] = {p - right * h - up * h, p + right * h - up * h, p + right * h + up * h,
+                                     p - right * h + up * h};
+            const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            for (int k = 0; k < 4; ++k) {
+                m.positions.push_back(corners[k]);
+                m.normals.push_back(back);
+                m.colors.push_back(c);
+                m.uvs.push_back(uvs[k]);
+            }
+            m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+    }
+    if (m.indices.empty()) return;
+    m.changed();
+    program_.set("uColor", Color::white());
+    program_.set("uEmission", Vec3{});
+    program_.set("uUnlit", 1.0f);
+    program_.set("uFogOn", s.fog ? 1.0f : 0.0f);
+    program_.set("uUvOffset", Vec2{});
+    program_.set("uInvScaleSq", Vec3::one());
+    program_.set("uModel", Mat4{});
+    program_.set("uBendOn", 1.0f);
+    ActiveTexture(TEXTURE0);
+    BindTexture(TEXTURE_2D, particleTexture_);
+    Disable(CULL_FACE);
+    const auto& gpu = meshes_.get(particles_);
+    BindVertexArray(gpu.vao);
+    DrawElements(TRIANGLES, gpu.indexCount, UNSIGNED_INT, nullptr);
+}
+
+void SceneRenderer::render(Runtime& rt, Vec2 viewport) {
+    drawn_ = 0;
+    Viewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
+    DepthMask(1);
+    Camera* camera = Camera::mainIn(rt);
+    Color clear = camera ? camera->clearColor : Color::black();
+    ClearColor(clear.r, clear.g, clear.b, 1);
+    Clear(COLOR_BUFFER_BIT | DEPTH_BUFFER_BIT);
+    if (!camera) return;
+
+    auto& settings = rt.system<RenderSettings>();
+    auto& registry = rt.system<RenderRegistry>();
+    const float aspect = viewport.y > 0 ? viewport.x / viewport.y : 1;
+    buildDrawList(registry, *camera, settings, aspect, list_);
+
+    setFrameUniforms(rt, *camera, settings, aspect);
+    // Meshes face outwards by the right-hand rule in the game's left-handed axes, which the z flip of
+    // the projection turns into clockwise on screen.
+    FrontFace(CW);
+    CullFace(BACK);
+    Enable(DEPTH_TEST);
+    DepthFunc(LEQUAL);
+    Disable(BLEND);
+    for (const auto& item : list_.opaque) draw(item, settings);
+
+    Enable(BLEND);
+    BlendFuncSeparate(SRC_ALPHA, ONE_MINUS_SRC_ALPHA, ONE, ONE_MINUS_SRC_ALPHA);
+    DepthMask(0);
+    for (const auto& item : list_.transparent) draw(item, settings);
+    drawParticles(rt, *camera, settings);
+    DepthMask(1);
+    BindVertexArray(0);
+
+    if (++frames_ % 120 == 0) meshes_.sweep();
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/core/math.h"
+#include "platform/desktop/gl/gpu_mesh_cache.h"
+#include "platform/desktop/gl/shader_program.h"
+#include "platform/desktop/gl/texture_cache.h"
+#include "platform/render/draw_list.h"
+
+namespace engine {
+
+class Runtime;
+class Camera;
+class Material;
+class RenderSettings;
+
+// Draws the 3D scene through the main camera: opaque renderers, transparent ones far to near, then
+// particles as camera-facing quads. Needs a current GL context.
+class SceneRenderer {
+public:
+    explicit SceneRenderer(gl::TextureCache& textures) : textures_(textures) {}
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    // Compiles the shaders; false with a message when the driver refuses them.
+    bool init(const char* shaderHeader, std::string& error);
+    // Clears to the main camera's colour (black without a camera) and draws.
+    void render(Runtime& rt, Vec2 viewportPixels);
+
+    std::size_t drawnLastFrame() const { return drawn_; }
+    std::size_t culledLastFrame() const { return list_.culled; }
+
+private:
+    void setFrameUniforms(Runtime& rt, const Camera& camera, const RenderSettings& settings, float aspect);
+    void useMaterial(const Material& material, const RenderSettings& settings);
+    void draw(const DrawItem& item, const RenderSettings& settings);
+    void drawParticles(Runtime& rt, const Camera& camera, const RenderSettings& settings);
+    gl::GLuint materialTexture(const Material& material);
+
+    gl::TextureCache& textures_;
+    gl::ShaderProgram program_;
+    gl::GpuMeshCache meshes_;
+    DrawList list_;
+    std::shared_ptr<Mesh> particles_ = std::make_shared<Mesh>();
+    gl::GLuint particleTexture_ = 0;
+    std::size_t drawn_ = 0;
+    std::uint64_t frames_ = 0;
+};
+
+}  // namespace engine

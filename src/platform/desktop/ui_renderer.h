@@ -1,0 +1,82 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/gl/shader_program.h"
+#include "platform/desktop/gl/texture_cache.h"
+#include "platform/desktop/text/font_library.h"
+#include "platform/desktop/text/glyph_atlas.h"
+#include "platform/desktop/text/text_engine.h"
+#include "platform/ui/ui_draw_list.h"
+
+namespace engine {
+
+class Runtime;
+class TextMeasurer;
+
+// Draws the UI draw list on top of the scene: images as tinted textured quads (whole, 9-sliced or
+// filled) and texts through the text engine, whose glyph atlas lives in one GL texture.
+class UiRenderer {
+public:
+    explicit UiRenderer(gl::TextureCache& textures);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    bool init(const char* shaderHeader, std::string& error);
+    // Collects the runtime's UI draw list (when it has a UI) and draws it over the frame.
+    void render(Runtime& rt, Vec2 viewportPixels);
+    void draw(const std::vector<UiDrawItem>& items, Vec2 viewportPixels);
+
+    // The UI language picks CJK glyph variants and the shaping language.
+    void setLanguage(std::string code) { language_ = std::move(code); }
+    text::TextEngine& textEngine() { return engine_; }
+    text::GlyphAtlas& atlas() { return atlas_; }
+    // A measurer for UI layout backed by this renderer's text engine.
+    std::shared_ptr<const TextMeasurer> measurer() const { return measurer_; }
+
+private:
+    struct Vertex {
+        float x, y, r, g, b, a, u, v;
+    };
+    struct Batch {
+        std::size_t first = 0, count = 0;
+        gl::GLuint texture = 0;
+        bool coverage = false;
+        bool clipped = false;
+        UiRectF clip;
+    };
+    struct CachedLayout {
+        text::TextLayout layout;
+        std::uint64_t lastFrame = 0;
+    };
+
+    void build(const std::vector<UiDrawItem>& items);
+    void addImage(const UiDrawItem& item);
+    void addText(const UiDrawItem& item);
+    const text::TextLayout& layoutFor(const UiDrawItem& item, float width, float height);
+    Batch& batchFor(gl::GLuint texture, bool coverage, const UiDrawItem& item);
+    void quad(const Vec2 p[4], const Vec2 uv[4], const Color c[4]);
+    void triangle(Vec2 a, Vec2 b, Vec2 c, Vec2 ua, Vec2 ub, Vec2 uc, Color col);
+    gl::GLuint spriteTexture(const UiDrawItem& item);
+    void uploadAtlas();
+
+    gl::TextureCache& textures_;
+    gl::ShaderProgram program_;
+    text::FontLibrary fonts_;
+    text::GlyphAtlas atlas_;
+    text::TextEngine engine_;
+    std::shared_ptr<const TextMeasurer> measurer_;
+    std::string language_ = "EN";
+    gl::GLuint atlasTexture_ = 0;
+    std::uint64_t atlasUploaded_ = ~std::uint64_t{0};
+    gl::GLuint vao_ = 0, vbo_ = 0;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+    std::map<std::string, CachedLayout> layouts_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "platform/render/draw_list.h"
+
+#include <algorithm>
+
+#include "platform/core/scene_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_registry.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/view_frustum.h"
+
+namespace engine {
+
+void buildDrawList(RenderRegistry& registry, const Camera& camera, const RenderSettings& settings, float aspect,
+                   DrawList& out) {
+    out.opaque.clear();
+    out.transparent.clear();
+    out.culled = 0;
+    const Mat4 view = camera.view();
+    const ViewFrustum frustum = ViewFrustum::of(camera.fieldOfView, aspect, camera.nearClip, camera.farClip);
+    registry.renderers.forEach([&](MeshRenderer& r) {
+        if (!r.isActive() || !r.mesh || !r.material || r.mesh->positions.empty()) return;
+        if ((camera.cullingMask & layers::bit(r.object()->layer())) == 0) return;
+        const Mat4 world = r.object()->worldMatrix();
+        MeshBounds box = toViewBox(r.worldBounds(), view);
+        if (r.bendable) box = bentViewBox(box, settings);
+        if (!frustum.intersects(box)) {
+            ++out.culled;
+            return;
+        }
+        DrawItem item{&r, world, box.center().z};
+        (r.material->transparent() ? out.transparent : out.opaque).push_back(item);
+    });
+    std::stable_sort(out.opaque.begin(), out.opaque.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
+    std::stable_sort(out.transparent.begin(), out.transparent.end(),
+                     [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+}
+
+}  // namespace engine

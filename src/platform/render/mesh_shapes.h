@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/render/mesh.h"
+
+namespace engine::shapes {
+
+// Ready-made meshes, centred on the origin unless stated, in the game's axes (x right, y up, z away
+// from the camera). Triangles face outwards; every vertex gets `color`.
+MeshPtr box(Vec3 size, Color color = Color::white());
+// Flat rectangle in the xz plane facing up, cut into segX × segZ cells.
+MeshPtr plane(float width, float length, int segX = 1, int segZ = 1, Color color = Color::white());
+// Rectangle in the xy plane facing the camera (-z): sprites, billboards, backdrops.
+MeshPtr quad(float width, float height, Color color = Color::white());
+// Round shapes stand upright along y.
+MeshPtr cylinder(float radius, float height, int segments = 16, Color color = Color::white());
+MeshPtr cone(float radius, float height, int segments = 16, Color color = Color::white());
+MeshPtr sphere(float radius, int rings = 12, int segments = 16, Color color = Color::white());
+// `height` is the whole length, caps included (at least 2 × radius).
+MeshPtr capsule(float radius, float height, int segments = 16, Color color = Color::white());
+// Ring lying in the xz plane.
+MeshPtr torus(float ringRadius, float tubeRadius, int segments = 24, int sides = 12,
+              Color color = Color::white());
+// Ramp of the given size rising along +z: full height at the far end, zero at the near end.
+MeshPtr wedge(Vec3 size, Color color = Color::white());
+
+// Makes every triangle's winding agree with its vertex normals (outward faces).
+void orientTriangles(Mesh& mesh);
+
+}  // namespace engine::shapes

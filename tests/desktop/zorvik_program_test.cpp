@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "content/demo_scene.h"
+#include "platform/desktop/text/cpu_rasteriser.h"
+#include "platform/desktop/text/text_engine.h"
+#include "screenshot_checks.h"
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+struct Result {
+    int exitCode = -1;
+    std::string output;
+};
+
+// Runs a shell command, capturing stdout and stderr together.
+Result run(const std::string& command) {
+    Result r;
+    std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return r;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
+    int status = ::pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+const std::string kProgram = ZORVIK_EXECUTABLE;
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "zorvik_e2e_XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data()) ? pattern : "";
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        if (!path_.empty()) fs::remove_all(path_, ec);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+Image readPng(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return decodeImage(bytes);
+}
+
+}  // namespace
+
+TEST(ZorvikProgram, HeadlessRunsItsSecondsAndExits) {
+    TempFolder data;
+    Result r = run(kProgram + " --headless --seconds 5 --seed 3 --data " + data.path());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+TEST(ZorvikProgram, FlagsAreCheckedAndListed) {
+    Result help = run(kProgram + " --help");
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* flag : {"--headless", "--server", "--data", "--size", "--language", "--autopilot", "--seconds",
+                             "--seed", "--screenshot", "--help"})
+        EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
+
+    const char* bad[] = {"--frobnicate", "--size 480", "--size 0x800", "--seconds soon", "--seconds -1",
+                         "--seed x", "--server", "--server ftp://example", "--headless=yes",
+                         "--headless --screenshot shot.png"};
+    for (const char* args : bad) {
+        Result r = run(kProgram + " " + args);
+        EXPECT_EQ(r.exitCode, 2) << args << ": " << r.output;
+        EXPECT_NE(r.output.find("zorvik: "), std::string::npos) << args;
+    }
+    EXPECT_EQ(run(kProgram + " --headless --seconds=0.5 --size=320x480 --language=VI --autopilot").exitCode, 0);
+}
+
+// The whole program under a virtual X screen, judged by its own screenshot.
+TEST(ZorvikProgram, WindowShowsTheLitFoggedStreetAndAllScripts) {
+    if (!fs::exists("/usr/bin/xvfb-run") || !fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    TempFolder dir;
+    const std::string shot = dir.path() + "/shot.png";
+    Result r = run("MESA_GL_VERSION_OVERRIDE=3.3 MESA_GLSL_VERSION_OVERRIDE=330 SDL_AUDIODRIVER=dummy "
+                   "xvfb-run -a -s '-screen 0 480x800x24' " +
+                   kProgram + " --seconds 1 --language EN --data " + dir.path() + " --screenshot " + shot);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    Image image = readPng(shot);
+    ASSERT_EQ(image.width, 480);
+    ASSERT_EQ(image.height, 800);
+
+    // Lit 3D: many distinct shades between the sky and the text rows.
+    std::vector<bool> seen(1 << 15);
+    int distinct = 0;
+    for (int y = 150; y < 460; ++y)
+        for (int x = 0; x < 480; ++x) {
+            Rgb p = pixelAt(image, x, y);
+            int key = (p.r >> 3) << 10 | (p.g >> 3) << 5 | (p.b >> 3);
+            if (!seen[key]) {
+                seen[key] = true;
+                ++distinct;
+            }
+        }
+    EXPECT_GT(distinct, 150);
+
+    // Not mirrored: the magenta marker stands right of the street, the cyan one left.
+    int magenta = 0, cyan = 0;
+    double magentaX = meanX(image, 0, 150, 480, 470, isMagenta, &magenta);
+    double cyanX = meanX(image, 0, 150, 480, 470, isCyan, &cyan);
+    ASSERT_GT(magenta, 200);
+    ASSERT_GT(cyan, 200);
+    EXPECT_GT(magentaX, 300);
+    EXPECT_LT(cyanX, 180);
+
+    // Fog: towards the horizon the street takes the fog colour. In the middle columns the topmost
+    // geometry under the sky is far away; the row above the text boxes is near.
+    const Rgb fog{184, 204, 230};
+    double farDistance = 0, nearDistance = 0;
+    int columns = 0, foggiest = 1000;
+    for (int x = 160; x < 320; x += 4) {
+        int y = 0;
+        while (y < 460 && colourDistance(pixelAt(image, x, y), fog) < 6) ++y;
+        ASSERT_GT(y, 20) << "no sky in column " << x;
+        ASSERT_LT(y, 460) << "no street in column " << x;
+        int d = colourDistance(pixelAt(image, x, y + 1), fog);
+        farDistance += d;
+        foggiest = std::min(foggiest, d);
+        nearDistance += colourDistance(pixelAt(image, x, 462), fog);
+        ++columns;
+    }
+    farDistance /= columns;
+    nearDistance /= columns;
+    EXPECT_LT(farDistance, nearDistance * 0.5) << "far " << farDistance << " near " << nearDistance;
+    EXPECT_LT(foggiest, 30);
+
+    // Every script's line: as much ink as the text engine's own rendering of it, and no missing glyphs.
+    text::FontLibrary fonts;
+    text::GlyphAtlas atlas;
+    text::TextEngine engine(fonts, atlas);
+    text::TextStyle style;
+    style.pixelSize = kDemoTextSize;
+    style.language = "EN";
+    style.horizontal = text::HorizontalAlign::Center;
+    style.vertical = text::VerticalAlign::Middle;
+    for (const auto& line : demoTextLines()) {
+        SCOPED_TRACE(std::string(line.text));
+        text::TextLayout layout = engine.layout(style, line.text, kDemoTextWidth, 40);
+        ASSERT_FALSE(layout.glyphs.empty());
+        EXPECT_EQ(layout.lines.size(), 1u);
+        for (const auto& g : layout.glyphs) EXPECT_NE(g.glyph, 0u) << "no glyph for character " << g.cluster;
+        text::RgbaImage cpu = text::renderToImage(layout, atlas);
+        int cpuInk = 0;
+        for (std::size_t i = 3; i < cpu.pixels.size(); i += 4) cpuInk += cpu.pixels[i] > 128;
+        int ink = 0;
+        const int top = static_cast<int>(line.top), bottom = static_cast<int>(line.top + line.height);
+        for (int y = top; y < bottom; ++y)
+            for (int x = 20; x < 460; ++x) {
+                Rgb p = pixelAt(image, x, y);
+                ink += (p.r + p.g + p.b) / 3 > 150;
+            }
+        ASSERT_GT(cpuInk, 80);
+        EXPECT_GT(ink, cpuInk * 0.7);
+        EXPECT_LT(ink, cpuInk * 1.45);
+    }
+}
