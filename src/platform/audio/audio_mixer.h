@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/animation/component_registry.h"
+#include "platform/core/component_registry.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/runtime.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/animation/component_registry.h"
+#include "platform/core/component_registry.h"
 #include "platform/core/runtime.h"
 
 namespace engine {
