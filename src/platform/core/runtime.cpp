@@ -141,10 +141,7 @@ void Runtime::bringToLife(SceneObject& root) {
             if (!c->created_ && !c->destroyed_) fresh.push_back(c.get());
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
     }
-    for (Component* c : fresh) {
-        live_.push_back(c);
-        awaitingFirstFrame_.push_back(c);
-    }
+    for (Component* c : fresh) live_.push_back(c);
     for (Component* c : fresh) {
         if (c->destroyed_) continue;
         c->created_ = true;
@@ -163,7 +160,6 @@ void Runtime::componentAttached(Component& c) {
         return;
     }
     live_.push_back(&c);
-    awaitingFirstFrame_.push_back(&c);
     c.created_ = true;
     c.onCreate();
     if (!c.destroyed_ && c.isActive()) showChanged(c, true);
@@ -183,6 +179,8 @@ void Runtime::showChanged(Component& c, bool active) {
     if (c.shownState_ == active) return;
     c.shownState_ = active;
     if (active) {
+        // Only active components wait for their first frame, so hidden pools cost nothing per frame.
+        if (!c.firstFrameDone_) awaitingFirstFrame_.push_back(&c);
         c.onShow();
     } else {
         stopRoutines(c);
@@ -505,17 +503,14 @@ void Runtime::frame(float realSeconds) {
 
     // 2. First frame.
     if (!awaitingFirstFrame_.empty()) {
-        auto waiting = std::move(awaitingFirstFrame_);
-        awaitingFirstFrame_.clear();
-        for (Component* c : waiting) {
-            if (c->destroyed_) continue;
-            if (!c->isActive()) {
-                awaitingFirstFrame_.push_back(c);
-                continue;
-            }
+        startingNow_.swap(awaitingFirstFrame_);  // keeps both buffers: no allocation per frame
+        for (Component* c : startingNow_) {
+            // Hidden again since it was listed: it is listed anew when shown.
+            if (c->destroyed_ || c->firstFrameDone_ || !c->isActive()) continue;
             c->firstFrameDone_ = true;
             c->onFirstFrame();
         }
+        startingNow_.clear();
     }
 
     // 3. Physics steps.

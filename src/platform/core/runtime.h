@@ -154,6 +154,7 @@ private:
     std::vector<SceneObject*> roots_;
     std::vector<Component*> live_;
     std::vector<Component*> awaitingFirstFrame_;
+    std::vector<Component*> startingNow_;
     int buildDepth_ = 0;
     std::vector<SceneObject*> pendingLife_;
     bool needsFlush_ = false;
