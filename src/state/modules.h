@@ -256,6 +256,8 @@ public:
     static int IntParseFast(const std::string& value);
     static int SecondsToTimePerFrame(int seconds);
     static engine::Vec2 GetTimeItemUse(TypeItems codeItem);
+    // Opens (or restarts) the timer panel of a power-up; defined in character/panel_show_use_item.cpp.
+    static void SetPanelShowItem(TypeItems codeItem, const SpriteRef& icon);
     static engine::SceneObject* GetChildGameObject(engine::SceneObject* obj, const std::string& name);
     static void SetLayer(engine::SceneObject* parent, const std::string& layerName, bool includeChildren);
     static void RemoveModelUseItem(engine::SceneObject* tran, const std::string& nameItem);
@@ -303,4 +305,30 @@ public:
     static void UpdateIndexRunTerrain();
     static void SaveNewDateTime(const std::string& firstSave);
     static engine::LocalDateTime LoadOldDateTime(const std::string& firstSave);
+
+    // Run lifecycle (src/flow/modules_run.cpp, modules_banners.cpp).
+    static void ResetGame();
+    static bool HandleReborn();
+    static void RebornGame();
+    static void HandleGameOver();
+    static void ShowBonusFirst();
+    static void ShowMessageBonusRoad(int typeMessage);
+    static void ShowMessageWinLose(int typeMessage, const std::string& textTitle, int valueBonus);
+
+    // Missions and challenges (src/flow/modules_missions.cpp).
+    static void ResetMissions();
+    static void ResetChallenge();
+    static void UpdateValueMissions();
+    static void UpdateValueChallenge();
+    static void BonusMissionsChallenge(int indexBonus, const std::string& title, int valueBonus,
+                                       engine::Vec3 pointShow);
+
+    // Main page (src/flow/modules_main_page.cpp).
+    static void UpdateValueSensitivity();
+    static void SetAllowHoverbike(bool valueSet);
+    static void ShowPanelEffectAddPoint(int pointAdd, engine::Vec3 location, engine::SceneObject* parent,
+                                        float timeDestroy);
+    // Effect and music players (src/flow/modules_audio.cpp).
+    static void PlayAudioClipFree(const AudioClipRef& audio, bool typeCoin);
+    static void PlayAudioClipLoop(const AudioClipRef& audio, engine::SceneObject* tran);
 };

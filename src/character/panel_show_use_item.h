@@ -1,0 +1,44 @@
+#pragma once
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "platform/ui/ui_image.h"
+#include "state/game_types.h"
+
+// A power-up's on-screen timer and its clock: it counts physics steps, drains its bar, and when the
+// time is up it closes and ends the power-up on the hero. Panels stack in two columns inside
+// Modules::containMesItems; Modules::SetPanelShowItem opens them.
+class PanelShowUseItem : public engine::Cloneable<PanelShowUseItem> {
+public:
+    int numberSlot = 0;
+    TypeItems codeItemNow = TypeItems::coin;
+    engine::Vec2 timeUseItem;
+    int totalTime = 0;
+    int runTimeCool = 0;
+    engine::Handle<engine::UiImage> imgProgressBar;
+    bool handleContent = true;
+
+    // Height of one row of the stack and the x of each column, in the container's units.
+    static constexpr float kRowHeight = 60;
+    static constexpr float kLeftColumnX = -490;
+    static constexpr float kRightColumnX = 250;
+
+    void ResetTime(engine::Vec2 newTime);
+    void RemovePanel(bool handleContentInput);
+    void SetClosePanel();
+    void DestroyPanel();
+
+    // The push that drops the panel into its row (see DropSpeed).
+    void AddForce(engine::Vec2 force);
+    float DropSpeed() const { return dropVelocity_; }
+
+    void onFirstFrame() override;
+    void onPhysicsStep() override;
+    bool receive(std::string_view message, const engine::MessageArg& arg) override;
+
+private:
+    // The engine has no 2D bodies yet, so the panel carries the one motion they are used for: a push
+    // down that moves it at the speed the push gives until it sits in the row of its slot.
+    void Drop(float dt);
+    float RowY() const { return static_cast<float>(numberSlot / 2) * kRowHeight; }
+    float dropVelocity_ = 0;  // canvas units per second, negative = down
+};

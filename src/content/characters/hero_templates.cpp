@@ -1,0 +1,119 @@
+#include <memory>
+#include <string>
+
+#include "character/hero_attractors.h"
+#include "character/hero_controller.h"
+#include "character/shadow_fixed.h"
+#include "content/characters/character_content.h"
+#include "content/characters/hero_clips.h"
+#include "content/characters/hero_figure.h"
+#include "platform/animation/clip_player.h"
+#include "platform/core/runtime.h"
+#include "platform/physics/capsule_collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_shapes.h"
+#include "world/magnet_controller.h"
+
+namespace content {
+namespace {
+
+// Tuning of the authored heroes: movement fast enough for a lane change in about a third of a second
+// and a plain jump of about a second in the air; clips are authored at real speed.
+void TuneHero(HeroController& hero) {
+    hero.numSpeedAni = 1.0f;
+    hero.speedMoveLeftRight = 8.0f;
+    hero.speedMoveBack = 8.0f;
+    hero.speedJumpNormal = 6.0f;
+    hero.speedJumpPower = 7.0f;
+    hero.speedJumpRocket = 8.0f;
+    hero.speedJumpJumper = 10.0f;
+    hero.speedJumpCable = 8.0f;
+    hero.speedJumpBonus = 6.0f;
+    hero.speedBalloonFly = 10.0f;
+    hero.timeFlying = 3.0f;
+}
+
+ObjectHandle BuildShadowTemplate(engine::Runtime& rt) {
+    engine::SceneObject& shadow = rt.createTemplate("HeroShadow");
+    auto material = std::make_shared<engine::Material>("HeroShadow", engine::Color{0, 0, 0, 0.45f});
+    material->setTransparent(true);
+    material->setUnlit(true);
+    shadow.add<engine::MeshRenderer>(engine::shapes::cylinder(0.55f, 0.01f, 20), material);
+    return &shadow;
+}
+
+ObjectHandle Attractor(engine::SceneObject& parent, const char* name, TypeMagnet type) {
+    engine::SceneObject& o = parent.runtime().create(name, &parent);
+    o.setLocalPosition({0, 1.0f, 0});
+    o.addWith<MagnetController>([type](MagnetController& m) { m.typeMagnet = type; });
+    o.setShown(false);
+    return &o;
+}
+
+ObjectHandle BuildHero(engine::Runtime& rt, const HeroLook& look, const ObjectHandle& shadow) {
+    engine::SceneObject& root = rt.createTemplate(std::string("Hero") + look.idHero);
+    root.addWith<engine::RigidBody>([](engine::RigidBody& b) {
+        b.setMass(1);
+        b.setFriction(0);
+        b.setFreezeRotation(true);
+        // Lanes and depth are driven by the hero itself; the simulation only moves it up and down.
+        b.setFreezePosition(true, false, true);
+        b.setNeverSleep(true);
+    });
+    auto& player = root.add<engine::ClipPlayer>();
+    BuildHeroFigure(root, look);
+
+    // The contact volume: a unit capsule scaled to the figure, so contact points read in its local frame
+    // run from -0.5 (feet) to +0.5 (head), and a hit straight ahead touches it on its centre line.
+    engine::SceneObject& volume = rt.create("Collider", &root);
+    volume.setLocalPosition({0, 1.0f * look.height, 0});
+    volume.setLocalScale({0.9f * look.build, 2.0f * look.height, 0.8f});
+    volume.addWith<engine::CapsuleCollider>([](engine::CapsuleCollider& c) {
+        c.setHeight(1.0f);
+        c.setRadius(0.5f);
+    });
+
+    engine::SceneObject& rayPoint = rt.create("PointRay", &root);
+    rayPoint.setLocalPosition({0, 1.0f * look.height, 0});
+    engine::SceneObject& showPoint = rt.create("PointShowHero", &root);
+
+    engine::SceneObject& attractors = rt.create("Attractors", &root);
+    auto& follow = root.add<HeroAttractors>();
+    follow.magnetAttractor = Attractor(attractors, "MagnetAttractor", TypeMagnet::magnet);
+    follow.sneakerAttractor = Attractor(attractors, "SneakerAttractor", TypeMagnet::sneaker);
+    follow.hoverboardAttractor = Attractor(attractors, "HoverboardAttractor", TypeMagnet::hoverboard);
+
+    root.addWith<ShadowFixed>([&](ShadowFixed& s) {
+        s.fakeShadow = shadow;
+        s.pointRaycast = &rayPoint;
+        s.colliderAllow = engine::layers::mask({"Default", "QTV-Terrain", "QTV-Barrier"});
+    });
+
+    auto& hero = root.add<HeroController>();
+    hero.idHero = look.idHero;
+    hero.codeBody = look.codeBody;
+    hero.costHero = look.costHero;
+    hero.noteHero = look.noteHero;
+    hero.aniHero = &player;
+    hero.myCollider = &volume;
+    hero.pointCheckRay = &rayPoint;
+    hero.pointShowHero = &showPoint;
+    TuneHero(hero);
+    GiveHeroClips(hero);
+
+    Modules::SetLayer(&root, "QTV-Hero", true);
+    return &root;
+}
+
+}  // namespace
+
+std::vector<ObjectHandle> BuildHeroTemplates(engine::Runtime& rt) {
+    ObjectHandle shadow = BuildShadowTemplate(rt);
+    std::vector<ObjectHandle> heroes;
+    for (const HeroLook& look : HeroLooks()) heroes.push_back(BuildHero(rt, look, shadow));
+    return heroes;
+}
+
+}  // namespace content

@@ -1,0 +1,57 @@
+#include "character/call_ani_random.h"
+#include "character/change_mesh_hoverboard.h"
+#include "character/check_use_skis.h"
+#include "character/shadow_fixed.h"
+#include "content/companions/companion_content.h"
+#include "content/companions/companion_kit.h"
+#include "platform/animation/animation_state_machine.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_shapes.h"
+
+namespace content::companions {
+
+engine::SceneObject& BuildShadowTemplate(engine::Runtime& rt) {
+    engine::SceneObject& root = rt.createTemplate("FakeShadow");
+    auto shade = std::make_shared<engine::Material>("HeroShadow", engine::Color{0, 0, 0, 0.45f});
+    shade->setTransparent(true);
+    shade->setUnlit(true);
+    root.add<engine::MeshRenderer>(engine::shapes::plane(1.4f, 1.4f), shade);
+    return root;
+}
+
+ShadowFixed& AddHeroShadow(engine::Runtime& rt, engine::SceneObject& hero, engine::SceneObject& shadowTemplate) {
+    // The ray starts inside the hero so it never begins below the surface the hero stands on.
+    engine::SceneObject& origin = kit::Joint(rt, hero, "PointShadow", {0, 0.8f, 0});
+    auto& shadow = hero.add<ShadowFixed>();
+    shadow.fakeShadow = &shadowTemplate;
+    shadow.pointRaycast = &origin;
+    shadow.colliderAllow = engine::layers::mask({"QTV-Terrain", "QTV-Barrier"});
+    return shadow;
+}
+
+CheckUseSkis& AddSpareBoard(engine::Runtime& rt, engine::SceneObject& hero, engine::SceneObject& boardBone,
+                            engine::SceneObject& back) {
+    // Strapped upright across the back, nose up.
+    engine::SceneObject& spare = kit::Visual(rt, back, "SpareSkis", engine::shapes::box({0.5f, 1.5f, 0.08f}),
+                                             kit::Paint("SpareSkis", {0.9f, 0.3f, 0.2f}), {0, 0.1f, -0.22f},
+                                             {0, 0, 12});
+    engine::SceneObject& skin = rt.create("Skin", &spare);
+    skin.add<ChangeMeshHoverboard>().listHoverboard = BoardSkins();
+    auto& check = hero.add<CheckUseSkis>();
+    check.boneControllSkis = &boardBone;
+    check.meshShowSkis = &spare;
+    return check;
+}
+
+CallAniRandom& AddRandomIdle(engine::SceneObject& figure, Clip idle, Clip action) {
+    auto& animation = figure.add<engine::AnimationStateMachine>();
+    animation.addState({"Idle", std::move(idle), 1, true});
+    animation.addState({"Action", std::move(action), 1, false});
+    animation.addTransition({"Idle", "Action", {engine::TransitionCondition::onTrigger("TriPlay")}, -1, 0.15f});
+    animation.addTransition({"Action", "Idle", {}, 1.0f, 0.15f});
+    auto& random = figure.add<CallAniRandom>();
+    random.myAnimator = &animation;
+    return random;
+}
+
+}  // namespace content::companions

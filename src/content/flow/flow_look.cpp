@@ -1,0 +1,191 @@
+#include "content/flow/flow_look.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace content::flow_look {
+namespace {
+
+using Shape = std::function<bool(float u, float v)>;  // u, v in 0..1, v upwards
+
+// A white sprite whose alpha is the shape's coverage, 4 × 4 samples per pixel for smooth edges.
+SpritePtr Rasterise(const std::string& name, int size, const Shape& inside, engine::Vec4 border = {}) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx)
+                    hits += inside((x + (sx + 0.5f) / 4) / size, (y + (sy + 0.5f) / 4) / size) ? 1 : 0;
+            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(hits * 255 / 16);
+        }
+    auto sprite = std::make_shared<engine::Sprite>(*engine::Sprite::fromPixels(name, std::move(rgba), size, size));
+    sprite->border = border;
+    return sprite;
+}
+
+float Dist(float u, float v, float cx, float cy) { return std::hypot(u - cx, v - cy); }
+bool InRect(float u, float v, float x0, float x1, float y0, float y1) { return u >= x0 && u <= x1 && v >= y0 && v <= y1; }
+// Inside the triangle a-b-c (either winding).
+bool InTriangle(float u, float v, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c) {
+    auto side = [&](engine::Vec2 p, engine::Vec2 q) { return (q.x - p.x) * (v - p.y) - (q.y - p.y) * (u - p.x); };
+    float d1 = side(a, b), d2 = side(b, c), d3 = side(c, a);
+    bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    return !(neg && pos);
+}
+bool InRoundedRect(float u, float v, float x0, float x1, float y0, float y1, float r) {
+    float cx = std::clamp(u, x0 + r, x1 - r), cy = std::clamp(v, y0 + r, y1 - r);
+    return Dist(u, v, cx, cy) <= r;
+}
+
+}  // namespace
+
+SpritePtr RoundedSprite() {
+    static SpritePtr s = Rasterise("ui_rounded", 48, [](float u, float v) { return InRoundedRect(u, v, 0, 1, 0, 1, 0.34f); },
+                                   {16, 16, 16, 16});
+    return s;
+}
+SpritePtr CircleSprite() {
+    static SpritePtr s = Rasterise("ui_circle", 64, [](float u, float v) { return Dist(u, v, 0.5f, 0.5f) <= 0.5f; });
+    return s;
+}
+SpritePtr RingSprite() {
+    static SpritePtr s = Rasterise("ui_ring", 128, [](float u, float v) {
+        float d = Dist(u, v, 0.5f, 0.5f);
+        return d <= 0.5f && d >= 0.40f;
+    });
+    return s;
+}
+SpritePtr TriangleSprite() {
+    static SpritePtr s = Rasterise("ui_play", 64, [](float u, float v) {
+        return InTriangle(u, v, {0.28f, 0.15f}, {0.28f, 0.85f}, {0.86f, 0.5f});
+    });
+    return s;
+}
+SpritePtr KeySprite() {
+    static SpritePtr s = Rasterise("ui_key", 64, [](float u, float v) {
+        float d = Dist(u, v, 0.28f, 0.5f);
+        bool bow = d <= 0.2f && d >= 0.09f;
+        bool shaft = InRect(u, v, 0.44f, 0.92f, 0.45f, 0.56f);
+        bool teeth = InRect(u, v, 0.70f, 0.77f, 0.30f, 0.46f) || InRect(u, v, 0.83f, 0.90f, 0.34f, 0.46f);
+        return bow || shaft || teeth;
+    });
+    return s;
+}
+SpritePtr CoinSprite() {
+    static SpritePtr s = Rasterise("ui_coin", 64, [](float u, float v) {
+        float d = Dist(u, v, 0.5f, 0.5f);
+        return d <= 0.48f && !(d >= 0.34f && d <= 0.39f);
+    });
+    return s;
+}
+SpritePtr HouseSprite() {
+    static SpritePtr s = Rasterise("ui_home", 64, [](float u, float v) {
+        bool roof = InTriangle(u, v, {0.08f, 0.52f}, {0.92f, 0.52f}, {0.5f, 0.9f});
+        bool walls = InRect(u, v, 0.2f, 0.8f, 0.12f, 0.54f) && !InRect(u, v, 0.42f, 0.58f, 0.12f, 0.36f);
+        return roof || walls;
+    });
+    return s;
+}
+SpritePtr GearSprite() {
+    static SpritePtr s = Rasterise("ui_gear", 64, [](float u, float v) {
+        float d = Dist(u, v, 0.5f, 0.5f);
+        float a = std::atan2(v - 0.5f, u - 0.5f);
+        float outer = std::cos(8 * a) > 0 ? 0.46f : 0.36f;
+        return d <= outer && d >= 0.15f;
+    });
+    return s;
+}
+SpritePtr CrossSprite() {
+    static SpritePtr s = Rasterise("ui_cross", 64, [](float u, float v) {
+        bool bars = std::fabs(u - v) < 0.11f || std::fabs(u + v - 1) < 0.11f;
+        return bars && Dist(u, v, 0.5f, 0.5f) <= 0.40f;
+    });
+    return s;
+}
+SpritePtr CameraSprite() {
+    static SpritePtr s = Rasterise("ui_camera", 64, [](float u, float v) {
+        return InRoundedRect(u, v, 0.08f, 0.66f, 0.26f, 0.74f, 0.08f) ||
+               InTriangle(u, v, {0.62f, 0.5f}, {0.94f, 0.74f}, {0.94f, 0.26f});
+    });
+    return s;
+}
+
+engine::SceneObject& Node(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name,
+                          engine::Vec2 center, engine::Vec2 size) {
+    engine::SceneObject& obj = rt.create(name, &parent);
+    auto& rect = obj.add<engine::UiRect>();
+    rect.anchoredPosition = center;
+    rect.sizeDelta = size;
+    return obj;
+}
+
+engine::SceneObject& FullNode(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name) {
+    engine::SceneObject& obj = rt.create(name, &parent);
+    obj.add<engine::UiRect>().stretchToParent();
+    return obj;
+}
+
+engine::UiImage& AddImage(engine::SceneObject& obj, SpritePtr sprite, engine::Color color) {
+    auto& image = obj.add<engine::UiImage>();
+    image.sprite = std::move(sprite);
+    image.color = color;
+    if (image.sprite && image.sprite->hasBorder()) image.type = engine::UiImage::Type::sliced;
+    return image;
+}
+
+engine::UiText& AddText(engine::SceneObject& obj, const std::string& text, float size, engine::Color color,
+                        const std::string& font, engine::UiAlignment align) {
+    auto& label = obj.add<engine::UiText>();
+    label.text = text;
+    label.fontSize = size;
+    label.color = color;
+    label.font = font;
+    label.alignment = align;
+    label.raycastTarget = false;  // labels never steal a tap from their button
+    label.bestFit = true;
+    label.bestFitMinSize = std::max(10.0f, size * 0.5f);
+    label.bestFitMaxSize = size;
+    return label;
+}
+
+Button MakeButton(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name, engine::Vec2 center,
+                  engine::Vec2 size, engine::Color color, const std::string& label, float labelSize) {
+    engine::SceneObject& obj = Node(rt, parent, name, center, size);
+    engine::UiImage& image = AddImage(obj, RoundedSprite(), color);
+    auto& button = obj.add<engine::UiButton>();
+    button.targetGraphic = &image;
+    engine::UiText* text = nullptr;
+    if (!label.empty() || labelSize > 0) {
+        engine::SceneObject& t = Node(rt, obj, "Text", {0, 0}, {size.x - 20, size.y - 8});
+        text = &AddText(t, label, labelSize, kText);
+    }
+    return {&obj, &button, &image, text};
+}
+
+engine::UiImage& Icon(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name, engine::Vec2 center,
+                      float size, SpritePtr sprite, engine::Color color) {
+    engine::SceneObject& obj = Node(rt, parent, name, center, {size, size});
+    engine::UiImage& image = AddImage(obj, std::move(sprite), color);
+    image.raycastTarget = false;
+    image.preserveAspect = true;
+    return image;
+}
+
+engine::SceneObject& BoxBody(engine::Runtime& rt, engine::SceneObject& root, engine::Vec2 panelSize) {
+    root.add<engine::UiRect>().stretchToParent();
+    engine::SceneObject& outside = FullNode(rt, root, "Outside");
+    AddImage(outside, nullptr, kDim);  // catches taps so nothing behind the box reacts
+    // The panel is the rim colour; its first child, inset by 3 units, is the face the content sits on.
+    engine::SceneObject& panel = Node(rt, root, "Panel", {0, 0}, panelSize);
+    AddImage(panel, RoundedSprite(), kPanelEdge);
+    engine::SceneObject& face = FullNode(rt, panel, "Face");
+    face.get<engine::UiRect>()->sizeDelta = {-6, -6};
+    AddImage(face, RoundedSprite(), kPanel);
+    return panel;
+}
+
+}  // namespace content::flow_look

@@ -1,0 +1,128 @@
+#include "content/world/street_decor.h"
+
+#include <map>
+
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_shapes.h"
+#include "platform/render/mesh_tiling.h"
+#include "world/bonus_road_down.h"
+#include "world/change_light_fence.h"
+#include "world/rotate_quads.h"
+
+namespace content::street {
+
+namespace {
+using engine::Vec3;
+constexpr float kStreetWidth = 16.0f;
+
+// Dashed lane lines for one segment length, merged into one mesh so they cost one draw.
+engine::MeshPtr LaneMarkings(float length) {
+    static std::map<int, engine::MeshPtr> cache;
+    auto& m = cache[static_cast<int>(length * 10)];
+    if (m) return m;
+    m = std::make_shared<engine::Mesh>();
+    m->name = "LaneMarkings";
+    auto dash = engine::shapes::box(Vec3(0.25f, 0.04f, 2.5f));
+    for (float z = -0.5f * length + 1.25f; z < 0.5f * length; z += 5.0f)
+        for (float x : {-0.5f * kLaneWidth, 0.5f * kLaneWidth})
+            m->append(*dash, engine::Mat4::trs(Vec3(x, 0.02f, z), engine::Quat::identity(), Vec3::one()));
+    m->changed();
+    return m;
+}
+
+engine::MaterialPtr LightMaterial(const char* name, engine::Color c) {
+    static std::map<std::string, engine::MaterialPtr> cache;
+    auto& m = cache[name];
+    if (!m) m = Glowing(name, c);
+    return m;
+}
+}  // namespace
+
+void BuildGround(engine::Runtime& rt, engine::SceneObject& segment, const Palette& pal, float length) {
+    engine::SceneObject& ground = AddGroup(rt, segment, "Ground");
+    ground.setLayer("QTV-Terrain");
+    AddBox(ground, Vec3(kStreetWidth, 1, length), Vec3(0, -0.5f, 0));
+    ground.add<engine::MeshRenderer>(Box(Vec3(kStreetWidth, 0.1f, length)), pal.asphalt);
+    AddVisual(rt, ground, "Markings", LaneMarkings(length), pal.marking, Vec3(0, 0.05f, 0));
+    for (int side : {-1, 1}) {
+        AddVisual(rt, ground, "Kerb", Box(Vec3(0.5f, 0.35f, length)), pal.kerb, Vec3(side * 8.25f, 0.17f, 0));
+        AddVisual(rt, ground, "Sidewalk", Box(Vec3(4, 0.3f, length)), pal.sidewalk, Vec3(side * 10.5f, 0.15f, 0));
+    }
+}
+
+engine::SceneObject& BuildSides(engine::Runtime& rt, engine::SceneObject& segment, const Palette& pal, float length,
+                                int seed) {
+    engine::SceneObject& sides = AddGroup(rt, segment, "TwoSide");
+    int n = 0;
+    for (int side : {-1, 1})
+        for (float z = -0.5f * length + 5; z < 0.5f * length; z += 10, ++n) {
+            float height = 8.0f + static_cast<float>((seed * 7 + n * 5) % 4) * 4.0f;
+            engine::SceneObject& house =
+                AddVisual(rt, sides, "House", Box(Vec3(7, height, 9.5f)), pal.building[(seed + n) % 3],
+                          Vec3(side * 16.0f, 0.5f * height, z));
+            for (float y = 2.5f; y < height - 1; y += 3.0f)
+                AddVisual(rt, house, "Windows", Box(Vec3(0.1f, 1.2f, 7.5f)), pal.window,
+                          Vec3(-side * 3.52f, y - 0.5f * height, 0));
+        }
+    return sides;
+}
+
+void BuildTrafficLights(engine::Runtime& rt, engine::SceneObject& parent, const Palette& pal, float z) {
+    static const auto red = LightMaterial("LightRed", engine::Color(1, 0.1f, 0.1f));
+    static const auto green = LightMaterial("LightGreen", engine::Color(0.1f, 1, 0.3f));
+    static const auto yellow = LightMaterial("LightYellow", engine::Color(1, 0.8f, 0.1f));
+    for (int side : {-1, 1}) {
+        engine::SceneObject& pole = AddVisual(rt, parent, "TrafficLight", Cylinder(0.15f, 6), pal.post,
+                                              Vec3(side * 9.0f, 3, z));
+        engine::SceneObject& lamp = AddVisual(rt, pole, "Lamp", Box(Vec3(0.6f, 1.6f, 0.5f)), red, Vec3(0, 3.5f, 0));
+        lamp.addWith<ChangeLightFence>([&](ChangeLightFence& light) {
+            light.lightRed = red;
+            light.lightGreen = green;
+            // One side keeps a plain red and green cycle.
+            if (side > 0) light.lightYellow = yellow;
+        });
+    }
+}
+
+void BuildTunnel(engine::Runtime& rt, engine::SceneObject& parent, const Palette& pal, float length) {
+    engine::SceneObject& tunnel = AddGroup(rt, parent, "Tunnel");
+    for (int side : {-1, 1})
+        AddVisual(rt, tunnel, "TunnelWall", Box(Vec3(1, 7.5f, length)), pal.wall, Vec3(side * 8.5f, 3.75f, 0));
+    AddVisual(rt, tunnel, "TunnelRoof", Box(Vec3(18, 0.8f, length)), pal.roof, Vec3(0, 7.9f, 0));
+    for (float z = -0.5f * length + 2.5f; z < 0.5f * length; z += 5)
+        AddVisual(rt, tunnel, "TunnelLamp", Box(Vec3(3, 0.15f, 0.6f)), pal.headlight, Vec3(0, 7.45f, z));
+}
+
+void BuildWindmills(engine::Runtime& rt, engine::SceneObject& parent, const Palette& pal, float length) {
+    for (int side : {-1, 1}) {
+        engine::SceneObject& mast = AddVisual(rt, parent, "FanMast", Cylinder(0.3f, 14), pal.post,
+                                              Vec3(side * 12.0f, 7, 0.25f * length * side));
+        engine::SceneObject& hub = AddVisual(rt, mast, "FanHub", Sphere(0.6f), pal.bar, Vec3(0, 7, -0.6f));
+        for (float a : {0.0f, 120.0f, 240.0f})
+            AddVisual(rt, hub, "Blade", Box(Vec3(0.5f, 4.5f, 0.1f)), pal.fence, Vec3(), Vec3(0, 0, a))
+                .setLocalPosition(engine::Quat::fromEuler(Vec3(0, 0, a)) * Vec3(0, 2.3f, 0));
+        hub.add<RotateQuads>().speedRotate = 90.0f * side;
+    }
+}
+
+engine::SceneObject& BuildPlatforms(engine::Runtime& rt, engine::SceneObject& segment, const Palette& pal,
+                                    float length) {
+    engine::SceneObject& group = AddGroup(rt, segment, "Platforms");
+    int n = 0;
+    for (int lane = -1; lane <= 1; ++lane)
+        for (float z = -0.5f * length + 5; z < 0.5f * length; z += 10, ++n) {
+            engine::SceneObject& platform = AddGroup(rt, group, "Platform", Vec3(LaneX(lane), 0, z));
+            platform.setLayer("QTV-Terrain");
+            AddBox(platform, Vec3(4.4f, 1, 9.6f), Vec3(0, -0.5f, 0));
+            AddVisual(rt, platform, "Slab", Box(Vec3(4.4f, 1, 9.6f)), pal.platform, Vec3(0, -0.5f, 0));
+            AddVisual(rt, platform, "Edge", Box(Vec3(4.5f, 0.2f, 0.3f)), pal.marking, Vec3(0, 0.05f, -4.7f));
+            platform.addWith<BonusRoadDown>([&](BonusRoadDown& down) {
+                down.parentTran = &platform;
+                // Some rows hold, so every road keeps a way through.
+                down.percentPlay = (n % 3 == 1) ? 0 : 70;
+            });
+        }
+    return group;
+}
+
+}  // namespace content::street

@@ -1,0 +1,110 @@
+#include "flow/main_page_outside_calls.h"
+
+#include "flow/message_buy_keys.h"
+#include "flow/message_game.h"
+#include "flow/message_save_me.h"
+#include "platform/animation/animation_state_machine.h"
+#include "platform/core/scene_object.h"
+
+#if __has_include("progression/button_item_buy.h")
+#include "progression/button_item_buy.h"
+#define MAIN_PAGE_HAS_BUY_BUTTON 1
+#endif
+#if __has_include("monetisation/ad_manager.h")
+#include "monetisation/ad_manager.h"
+#define MAIN_PAGE_HAS_ADS 1
+#endif
+
+namespace main_page_calls {
+namespace {
+
+template <class M = Modules>
+void ModulesShareButton(engine::SceneObject* button) {
+    if constexpr (requires { M::SetStatusButShareVideo(button); }) M::SetStatusButShareVideo(button);
+}
+template <class M = Modules>
+void ModulesShareFB() {
+    if constexpr (requires { M::ClickShareFB(); }) M::ClickShareFB();
+}
+
+// Without the buy-button component the code rides on the button's name.
+constexpr const char* kCodePrefix = "ButtonBuy:";
+
+}  // namespace
+
+void PlayFree(const AudioClipRef& clip) { Modules::PlayAudioClipFree(clip, false); }
+
+void PlayLoop(const AudioClipRef& clip, engine::SceneObject* at) { Modules::PlayAudioClipLoop(clip, at); }
+
+void SetStatusButShareVideo(engine::SceneObject* button) {
+    if (button) ModulesShareButton(button);
+}
+
+void FireTrigger(engine::SceneObject* obj, const char* trigger) {
+    if (!obj) return;
+    if (auto* sm = obj->get<engine::AnimationStateMachine>()) sm->setTrigger(trigger);
+}
+
+void StartShowMessage(engine::SceneObject* box) {
+    if (!box) return;
+    if (auto* saveMe = box->get<MessageSaveMe>()) return saveMe->StartShowMessage();
+    if (auto* buyKeys = box->get<MessageBuyKeys>()) return buyKeys->StartShowMessage();
+    box->send("StartShowMessage");
+}
+
+void ShowMessageBox(engine::SceneObject* box) {
+    if (!box) return;
+    if (auto* pause = box->get<MessageGame>()) return pause->ShowMessageBox();
+    box->send("ShowMessageBox");
+}
+
+void CallStart(engine::SceneObject* obj) {
+    if (obj) obj->send("CallStart");
+}
+
+void ShowInterstitial() {
+#ifdef MAIN_PAGE_HAS_ADS
+    if constexpr (requires { AdManager::Instance(); }) {
+        if (auto* ads = AdManager::Instance()) ads->ShowInterstitial();
+    }
+#endif
+}
+
+void ClickShareFB() { ModulesShareFB(); }
+
+void InviteFriends(const std::string& message, const std::string& title, int maxRecipients) {
+    // The social network's app request belongs to its own subsystem; until it exists there is no one
+    // to invite.
+    (void)message;
+    (void)title;
+    (void)maxRecipients;
+}
+
+bool RecorderStart() { return false; }
+bool RecorderPause() { return false; }
+bool RecorderResume() { return false; }
+void RecorderStop() {}
+bool RecorderShare() { return false; }
+
+void SetBuyButtonCode(engine::SceneObject* button, const std::string& codeItem) {
+    if (!button) return;
+#ifdef MAIN_PAGE_HAS_BUY_BUTTON
+    if (auto* buy = button->get<ButtonItemBuy>()) {
+        buy->codeItem = codeItem;
+        return;
+    }
+#endif
+    button->setName(kCodePrefix + codeItem);
+}
+
+std::string BuyButtonCode(const engine::SceneObject* button) {
+    if (!button) return {};
+#ifdef MAIN_PAGE_HAS_BUY_BUTTON
+    if (auto* buy = button->get<ButtonItemBuy>()) return buy->codeItem;
+#endif
+    const std::string& name = button->name();
+    const std::string prefix = kCodePrefix;
+    return name.rfind(prefix, 0) == 0 ? name.substr(prefix.size()) : std::string();
+}
+
+}  // namespace main_page_calls

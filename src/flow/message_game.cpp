@@ -1,0 +1,63 @@
+#include "flow/message_game.h"
+
+#include "flow/flow_outside_calls.h"
+#include "flow/local_text.h"
+#include "flow/message_time_count.h"
+#include "platform/log.h"
+#include "platform/core/runtime.h"
+
+void MessageGame::ShowMessageBox() {
+    flow_calls::SetStatusButShareVideo(butShareVideo.get());
+    UpdateLanguages();
+    engine::runtime().setTimeScale(0);
+    shownFrame_ = engine::runtime().time().frameCount;
+}
+
+void MessageGame::UpdateLanguages() {
+    SetLocalText(textSetting.get(), AllLanguages::playSetting);
+    SetLocalText(textGoHome.get(), AllLanguages::playGoHome);
+    SetLocalText(textButUpVideo.get(), AllLanguages::menuUpVideo);
+}
+
+void MessageGame::onFrame() {
+    engine::Runtime& rt = engine::runtime();
+    if (!rt.input().backKeyDown() || rt.time().frameCount == shownFrame_) return;
+    if (object() && object()->shown()) ButtonCloseClick();
+}
+
+void MessageGame::ButtonCloseClick() {
+    // A count-down already running resumes the game; a second one would leave a stray number behind.
+    if (countTimeResume && countTimeResume->shownSelf()) return;
+    engine::logLine("resume");
+    flow_calls::FireTrigger(object(), "TriClose");
+    if (engine::SceneObject* box = countTimeResume.get()) {
+        box->setShown(true);
+        if (auto* count = box->get<MessageTimeCount>()) {
+            count->effectTimeShow = effectCount;
+            count->StartCount();
+        }
+    }
+    flow_calls::PlayFree(Modules::audioButton);
+}
+
+void MessageGame::ButtonHomeClick() {
+    engine::runtime().setTimeScale(1);
+    Modules::UpdateIndexRunTerrain();
+    if (Modules::scorePlayer > Modules::totalScore) {
+        Modules::totalScore = Modules::scorePlayer;
+        Modules::SaveScore();
+    }
+    Modules::totalCoin += Modules::coinPlayer;
+    Modules::SaveCoin();
+    if (object()) object()->setShown(false);
+    Modules::autoTapPlay = false;
+    flow_calls::MainPageResetGame();
+}
+
+bool MessageGame::receive(std::string_view message, const engine::MessageArg&) {
+    if (message == "ShowMessageBox") {
+        ShowMessageBox();
+        return true;
+    }
+    return false;
+}

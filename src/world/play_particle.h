@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/core/component.h"
+#include "state/modules.h"
+
+// A pooled one-shot effect: a sound and the particle systems of its children.
+class PlayParticle : public engine::Cloneable<PlayParticle> {
+public:
+    AudioClipRef sound;
+
+    void Play(bool isCoins);
+    // Whether the particles of its first child are still playing.
+    bool IsPlay() const;
+};

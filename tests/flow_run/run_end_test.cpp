@@ -1,0 +1,150 @@
+#include "flow_fixture.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/ui/ui_image.h"
+#include "world/barrier_controller.h"
+#include "world/barrier_information.h"
+#include "world/item_information.h"
+
+namespace {
+
+using RunEndTest = FlowFixture;
+
+TEST_F(RunEndTest, TheEndOfARunOpensTheRightPageAndKeepsCoinsAndBest) {
+    const struct {
+        float score;
+        int mysteryBoxes;
+        const char* page;
+    } cases[] = {
+        {250, 2, "high score"},   // a new best wins over the mystery boxes
+        {50, 2, "mystery box"},
+        {50, 0, "rankings"},
+        {100, 0, "rankings"},     // equal to the best is no new best
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        Modules::totalScore = 100;
+        Modules::totalCoin = 40;
+        Modules::coinPlayer = 7;
+        Modules::scorePlayer = c.score;
+        Modules::totalMysteryBox = c.mysteryBoxes;
+        Modules::nextPageOpenBox = "";
+        Modules::containMainGame->setShown(true);
+        int before[] = {highScorePage->starts, openBoxPage->starts, achievementPage->starts};
+        for (auto* root : {&Modules::containHighScore, &Modules::containOpenBox, &Modules::containAchievement})
+            (*root)->setShown(false);
+
+        Modules::HandleGameOver();
+
+        EXPECT_TRUE(Modules::showScorePlay);
+        EXPECT_EQ(Modules::totalCoin, 47);
+        EXPECT_EQ(Stored("SaveCoin"), "47");
+        EXPECT_FALSE(Modules::containMainGame->shownSelf());
+        std::string page = c.page;
+        EXPECT_EQ(highScorePage->starts - before[0], page == "high score" ? 1 : 0);
+        EXPECT_EQ(openBoxPage->starts - before[1], page == "mystery box" ? 1 : 0);
+        EXPECT_EQ(achievementPage->starts - before[2], page == "rankings" ? 1 : 0);
+        EXPECT_EQ(Modules::containHighScore->shownSelf(), page == "high score");
+        EXPECT_EQ(Modules::containOpenBox->shownSelf(), page == "mystery box");
+        EXPECT_EQ(Modules::containAchievement->shownSelf(), page == "rankings");
+        EXPECT_EQ(Modules::totalScore, std::max(100.0f, c.score));
+        EXPECT_EQ(Modules::nextPageOpenBox, page == "mystery box" ? "ShowAchievement" : "");
+    }
+    EXPECT_EQ(Stored("SaveScore").empty(), false) << "the new best was stored";
+}
+
+TEST_F(RunEndTest, TheRunResetClearsTheCountersAndTheRunsLeftovers) {
+    Modules::statusGame = StatusGame::over;
+    Modules::speedGame = 1.4f;
+    Modules::coinPlayer = 12;
+    Modules::scorePlayer = 999;
+    Modules::xPointPlayer = 4;
+    Modules::timeSaveMe = 3;
+    Modules::useMagnet = Modules::useSkis = Modules::useBonus = true;
+    Modules::totalMysteryBox = 2;
+    Modules::distanceEnemy = 0;
+    Modules::startViewOnline = true;
+    engine::SceneObject& buttons = rt.create("Buttons");
+    rt.create("HeadStart", &buttons);
+    rt.create("Booster", &buttons);
+    Modules::containButtonBuy = &buttons;
+    engine::SceneObject& crack = rt.create("Crack");
+    Modules::panelCrackGlass = &crack;
+    engine::SceneObject& hud = rt.create("XPoint");
+    Modules::textXPointPlay = &hud.add<engine::UiText>();
+    engine::SceneObject& guide = rt.create("Guide");
+    rt.create("TextGuide", &guide).add<engine::UiText>().text = "Swipe up";
+    engine::SceneObject& arrow = rt.create("ArrowGuide", &guide);
+    arrow.setLocalEuler({0, 0, 90});
+    arrow.setShown(false);
+    auto& icon = rt.create("IconItemBuy", &guide).add<engine::UiImage>();
+    Modules::panelGameGuide = &guide;
+    Modules::gameGuide = "YES";
+    Modules::stepGuide = 4;
+
+    Modules::ResetGame();
+    Frame();
+
+    EXPECT_EQ(Modules::statusGame, StatusGame::menu);
+    EXPECT_FLOAT_EQ(Modules::speedGame, 0.78f);
+    EXPECT_EQ(Modules::coinPlayer, 0);
+    EXPECT_EQ(Modules::scorePlayer, 0);
+    EXPECT_EQ(Modules::timeSaveMe, 0);
+    EXPECT_FALSE(Modules::useMagnet || Modules::useSkis || Modules::useBonus);
+    EXPECT_EQ(Modules::totalMysteryBox, 0);
+    EXPECT_EQ(Modules::distanceEnemy, 1);
+    EXPECT_FALSE(Modules::startViewOnline);
+    EXPECT_EQ(buttons.childCount(), 0u);
+    EXPECT_FALSE(crack.shownSelf());
+    EXPECT_EQ(TextOf(Modules::textXPointPlay), "x1");
+    EXPECT_EQ(Modules::stepGuide, 0);
+    EXPECT_EQ(TextOf(guide.findChild("TextGuide")), "Swipe left");
+    EXPECT_TRUE(arrow.shownSelf());
+    EXPECT_NEAR(arrow.localEuler().z, 0, 1e-3);
+    EXPECT_FALSE(icon.enabled());
+}
+
+TEST_F(RunEndTest, ARevivalClearsBarriersAndPickupsAroundTheHeroOnly) {
+    rt.system<engine::PhysicsWorld>();
+    engine::SceneObject& hero = rt.create("Hero");
+    Modules::mainCharacter = &hero;
+    Modules::speedGame = 0.5f;  // radius 100 × 0.5 = 50
+    auto pickup = [&](const char* name, TypeItems kind, float z) -> engine::SceneObject& {
+        engine::SceneObject& obj = rt.create(name);
+        obj.setPosition({0, 0, z});
+        obj.add<engine::BoxCollider>().setTrigger(true);
+        obj.add<ItemInformation>().typeItem = kind;
+        return obj;
+    };
+    auto barrier = [&](const char* name, float z, bool neverDestroy) -> engine::SceneObject& {
+        engine::SceneObject& root = rt.create(name);
+        root.setPosition({0, 0, z});
+        root.add<BarrierController>().startNow = true;
+        engine::SceneObject& part = rt.create("Part", &root);
+        part.add<engine::BoxCollider>();
+        auto& info = part.add<BarrierInformation>();
+        info.neverDestroy = neverDestroy;
+        info.parentBarrier = &root;
+        return root;
+    };
+    engine::SceneObject& nearCoin = pickup("Coin", TypeItems::coin, 20);
+    engine::SceneObject& tunnel = pickup("Tunnel", TypeItems::startTunner, 10);
+    engine::SceneObject& farCoin = pickup("FarCoin", TypeItems::coin, 80);
+    engine::SceneObject& nearBarrier = barrier("Train", 30, false);
+    engine::SceneObject& wall = barrier("Wall", 15, true);
+    engine::SceneObject& farBarrier = barrier("FarTrain", 70, false);
+    RunSeconds(0.1f);
+
+    ASSERT_TRUE(Modules::HandleReborn());
+    EXPECT_FALSE(nearCoin.shownSelf());
+    EXPECT_FALSE(nearBarrier.shownSelf());
+    EXPECT_FALSE(nearBarrier.get<BarrierController>()->startNow) << "the barrier is reset for its next pass";
+    EXPECT_TRUE(tunnel.shownSelf()) << "tunnel zones stay";
+    EXPECT_TRUE(wall.shownSelf()) << "never-destroy barriers stay";
+    EXPECT_TRUE(farCoin.shownSelf());
+    EXPECT_TRUE(farBarrier.shownSelf());
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_FLOAT_EQ(Modules::speedGame, 0.5f) << "a revival keeps the speed";
+}
+
+}  // namespace
