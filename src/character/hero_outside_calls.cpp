@@ -1,5 +1,6 @@
 #include "character/hero_outside_calls.h"
 
+#include <type_traits>
 #include <vector>
 
 #include "platform/animation/animation_state_machine.h"
@@ -119,6 +120,16 @@ template <class M = Modules>
 void ModulesPanel(TypeItems kind, const SpriteRef& icon) {
     if constexpr (requires { M::SetPanelShowItem(kind, icon); }) M::SetPanelShowItem(kind, icon);
 }
+
+#ifdef HERO_HAS_ROOMS
+// Calls `call` on the room manager of `o` when its class offers it.
+template <class R = NetworkMagnager, class Call>
+void RoomCall(engine::SceneObject* o, Call call) {
+    if constexpr (std::is_invocable_v<Call, R&>) {
+        if (auto* m = o->get<R>()) call(*m);
+    }
+}
+#endif
 
 }  // namespace
 
@@ -287,7 +298,7 @@ void ResetRoom() {
     engine::SceneObject* o = Modules::networkManager.get();
     if (!o) return;
 #ifdef HERO_HAS_ROOMS
-    if (auto* m = o->get<NetworkMagnager>()) m->ResetRoom();
+    RoomCall(o, [](auto& m) -> decltype(m.ResetRoom()) { return m.ResetRoom(); });
 #else
     o->send("ResetRoom");
 #endif
@@ -297,7 +308,7 @@ void CancelRoom() {
     engine::SceneObject* o = Modules::networkManager.get();
     if (!o) return;
 #ifdef HERO_HAS_ROOMS
-    if (auto* m = o->get<NetworkMagnager>()) m->CancelRoom();
+    RoomCall(o, [](auto& m) -> decltype(m.CancelRoom()) { return m.CancelRoom(); });
 #else
     o->send("CancelRoom");
 #endif

@@ -1,6 +1,5 @@
 // The shared routines of a run: reset, revival, the first-run bonus and the end of the run.
 #include <algorithm>
-#include <cmath>
 
 #include "flow/flow_outside_calls.h"
 #include "flow/run_lifecycle.h"

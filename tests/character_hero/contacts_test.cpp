@@ -52,7 +52,9 @@ TEST_F(Contacts, EachCrashKindPlaysItsClipAndWaitsItsTimeBeforeSaveMe) {
         EXPECT_FALSE(Modules::mesSaveMeBox->shownSelf());
         frames(5);
         EXPECT_TRUE(Modules::mesSaveMeBox->shownSelf());
-        if (c.falling == TypeFalling::policeCatch) EXPECT_EQ(Modules::distanceEnemy, 0);
+        if (c.falling == TypeFalling::policeCatch) {
+            EXPECT_EQ(Modules::distanceEnemy, 0);
+        }
     }
 }
 

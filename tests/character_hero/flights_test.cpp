@@ -40,7 +40,8 @@ TEST_F(Flights, BonusRoadLiftsFallingOffReturnsToTheStreetFromAbove) {
     EXPECT_FALSE(hero->findChild("Body")->shownSelf());  // hidden while the screen is covered
     frames(10);
     EXPECT_NEAR(pos().y, ctl->jumpBonusHeight, 1e-3f);
-    // The bonus road is built: the hero drops onto it.
+    // The bonus road is built: the hero drops onto it, but here there is nothing below.
+    rt.findRoot("Ground")->destroy();
     Modules::startBonusRoad = true;
     ASSERT_TRUE(framesUntil([] { return Modules::statusGame == StatusGame::play; }, 20));
     EXPECT_TRUE(hero->findChild("Body")->shownSelf());
@@ -49,6 +50,7 @@ TEST_F(Flights, BonusRoadLiftsFallingOffReturnsToTheStreetFromAbove) {
     EXPECT_NEAR(pos().x, 0, 1e-4f);
     EXPECT_GT(pos().y, 15);
     EXPECT_TRUE(ctl->checkFalling);
+    box("Ground", {0, -0.5f, 0}, {30, 1, 400});
     ASSERT_TRUE(framesUntil([&] { return !ctl->checkFalling; }, 300));
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
     EXPECT_NEAR(pos().y, 0, 0.3f);

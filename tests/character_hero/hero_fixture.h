@@ -37,6 +37,11 @@ inline void ResetRunState() {
     Modules::totalKey = 10;
     Modules::totalHeadStart = 0;
     Modules::totalScoreBooster = 0;
+    Modules::totalMysteryBox = 0;
+    Modules::listTextRequire.clear();
+    Modules::listTextColect.clear();
+    Modules::dataMissionsUse.clear();
+    Modules::dataChallengeUse.clear();
     Modules::startViewOnline = false;
     Modules::startBonusRoad = false;
     Modules::timeUseSkis = {10, 12};

@@ -129,7 +129,9 @@ TEST_F(Jumps, RunningOffALedgeFallsOnlyWhenNoGroundIsNear) {
             sawFall = sawFall || ctl->statusHero == StatusHero::fall;
         }
         EXPECT_EQ(sawFall, c.fallClip);
-        if (c.fallClip) EXPECT_EQ(ctl->mesAniRunNow, TypeAniRun::fallNormal);
+        if (c.fallClip) {
+            EXPECT_EQ(ctl->mesAniRunNow, TypeAniRun::fallNormal);
+        }
         ASSERT_TRUE(framesUntil([&] { return pos().y < c.lowerTop + 0.05f; }, 200));
         frames(5);
         EXPECT_FALSE(ctl->checkFalling);
@@ -137,6 +139,20 @@ TEST_F(Jumps, RunningOffALedgeFallsOnlyWhenNoGroundIsNear) {
         EXPECT_EQ(Modules::statusGame, StatusGame::play);
         clearScene();
     }
+}
+
+TEST_F(Jumps, GroundHeightLooksThroughBarriersThatMayBeCleared) {
+    street();
+    box("Platform", {0, 3.5f, 0}, {30, 1, 10});  // terrain: counts
+    spawnHero();
+    hero->setPosition({0, 6, 0});
+    EXPECT_NEAR(ctl->GetGroundNear(), 4.0f, 1e-3f);
+    clearScene();
+    street();
+    barrier("Crate", {0, 3.5f, 0}, {30, 1, 10}, TypeBarrier::normal);  // a barrier: looked through
+    spawnHero();
+    hero->setPosition({0, 6, 0});
+    EXPECT_NEAR(ctl->GetGroundNear(), 0.0f, 1e-3f);
 }
 
 TEST_F(Jumps, FallingOutOfTheWorldEndsTheRun) {

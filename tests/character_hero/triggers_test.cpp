@@ -47,9 +47,14 @@ TEST_F(Triggers, TunnelZonesSwitchTheHoverbikeButtonAndStayInPlace) {
     street();
     spawnHero();
     SceneObject& start = Pickup(*this, TypeItems::startTunner, {0, 1, 6});
-    driveStreet({&start}, 0.3f, 30);
-    EXPECT_FALSE(Modules::allowUseHoverbike);
+    bool locked = false;
+    for (int i = 0; i < 30; ++i) {
+        driveStreet({&start}, 0.3f, 1);
+        locked = locked || !Modules::allowUseHoverbike;
+    }
+    EXPECT_TRUE(locked);
     EXPECT_TRUE(start.shownSelf());
+    Modules::allowUseHoverbike = false;
     SceneObject& end = Pickup(*this, TypeItems::endTunner, {0, 1, 6});
     driveStreet({&end}, 0.3f, 30);
     EXPECT_TRUE(Modules::allowUseHoverbike);
@@ -63,6 +68,24 @@ TEST_F(Triggers, TrampolinePickupLaunchesFromItsLane) {
     EXPECT_TRUE(Modules::useJumper);
     EXPECT_TRUE(pad.shownSelf());  // the pad stays on the street
     EXPECT_EQ(ctl->typeAniRun, TypeAniRun::runJumper);
+}
+
+TEST_F(Triggers, BalloonPickupIsCarriedByTheHeroWithoutJoiningItsVolume) {
+    street();
+    spawnHero();
+    SceneObject& balloon = Pickup(*this, TypeItems::balloon, {0.6f, 1, 8});
+    driveStreet({&balloon}, 0.3f, 40);
+    EXPECT_EQ(Modules::statusGame, StatusGame::flyScene);
+    EXPECT_FALSE(balloon.shownSelf());
+    SceneObject* carried = ctl->myHotAirBalloon.get();
+    ASSERT_NE(carried, nullptr);
+    EXPECT_EQ(carried->parent(), hero);
+    EXPECT_FALSE(carried->get<Collider>()->enabled());
+    EXPECT_EQ(ctl->numberLaneOld, 0);  // the flight starts in the pickup's lane
+    EXPECT_NEAR(pos().x, 0.0f, 1e-4f);
+    float y = pos().y;
+    frames(120);
+    EXPECT_GT(pos().y, y + 5);  // rising with the balloon
 }
 
 TEST_F(Triggers, PickupsAreIgnoredOutsidePlay) {

@@ -1,0 +1,135 @@
+#include <memory>
+
+#include "content/flow/flow_look.h"
+#include "content/scenes/game_resources.h"
+#include "content/scenes/game_scenes.h"
+#include "content/scenes/goal_tokens.h"
+#include "content/scenes/start_loading_on_show.h"
+#include "content/world/world_content.h"
+#include "flow/list_resources_game.h"
+#include "flow/load_controller.h"
+#include "flow/run_effect_panel.h"
+#include "online/load_list_enemy.h"
+#include "platform/animation/animation_clip.h"
+#include "platform/animation/animation_state_machine.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui_canvas.h"
+#include "state/load_data_game.h"
+#include "world/create_pool_terrains.h"
+
+namespace content {
+namespace {
+
+namespace look = flow_look;
+using engine::Color;
+using engine::Vec2;
+
+constexpr Color kBackTop{0.07f, 0.11f, 0.26f, 1};
+constexpr Color kBarBack{0.03f, 0.05f, 0.12f, 0.9f};
+
+// The curtain closes from the top down and opens back up; the panel shrinks to its top edge.
+std::shared_ptr<const engine::AnimationClip> CurtainClip(const char* name, float from, float to, float seconds) {
+    auto c = std::make_shared<engine::AnimationClip>(name, seconds);
+    c->scale("Curtain", 0, {1, from, 1}).scale("Curtain", seconds, {1, to, 1});
+    return c;
+}
+
+engine::SceneObject& BuildEffectPanel(engine::Runtime& rt, engine::SceneObject& canvas) {
+    engine::SceneObject& panel = look::FullNode(rt, canvas, "EffectPanel");
+    engine::SceneObject& curtain = look::FullNode(rt, panel, "Curtain");
+    curtain.get<engine::UiRect>()->pivot = {0.5f, 1};
+    look::AddImage(curtain, nullptr, kBackTop);
+    curtain.setLocalScale({1, 0, 1});
+    auto& sm = panel.add<engine::AnimationStateMachine>();
+    sm.addState({"Idle", nullptr, 1, true});
+    sm.addState({"Open", CurtainClip("CurtainOpen", 1, 0, 1.0f), 1, false});
+    sm.addState({"Close", CurtainClip("CurtainClose", 0, 1, 1.0f), 1, false});
+    sm.addTransition({"", "Open", {engine::TransitionCondition::onTrigger("TriOpen")}, -1, 0, true});
+    sm.addTransition({"", "Close", {engine::TransitionCondition::onTrigger("TriClose")}, -1, 0, true});
+    panel.addWith<RunEffectPanel>([](RunEffectPanel& p) { p.startOpen = false; });
+    panel.setShown(false);
+    return panel;
+}
+
+// Pools and the resource holder outlive this scene: the game scene streams the pooled segments,
+// pickups and effects, and the holder keeps the sounds' players and the rival fetch.
+struct KeptRoots {
+    engine::SceneObject* poolTerrains;
+    engine::SceneObject* poolOthers;
+    engine::SceneObject* holder;
+    ListResourcesGame* resources;
+};
+
+KeptRoots BuildKeptRoots(engine::Runtime& rt) {
+    KeptRoots out{};
+    out.poolTerrains = &rt.create("PoolTerrains");
+    out.poolTerrains->keepAcrossSceneLoads();
+    CreatePoolTerrains& pool = BuildTerrainPool(rt, *out.poolTerrains);
+    for (const ObjectHandle& tpl : pool.listTypeTerrain)
+        if (tpl && !tpl->parent()) tpl->keepAcrossSceneLoads();
+    out.poolOthers = &rt.create("PoolOthers");
+    out.poolOthers->keepAcrossSceneLoads();
+    BuildWorldEffects(rt, *out.poolOthers);
+
+    out.holder = &rt.create("ListResources");
+    out.holder->keepAcrossSceneLoads();
+    out.resources = &out.holder->add<ListResourcesGame>();
+    FillGameResources(rt, *out.holder, *out.resources);
+    GoalTokens tokens = BuildGoalTokens(rt);
+    out.resources->listMissions = tokens.missions;
+    out.resources->listChallenge = tokens.challenge;
+    out.holder->add<LoadListEnemy>();
+    return out;
+}
+
+}  // namespace
+
+void BuildLoadingScene(engine::Runtime& rt) {
+    KeptRoots kept = BuildKeptRoots(rt);
+
+    // Profile first: the resource holder's wait text needs the language.
+    engine::SceneObject& boot = rt.create("LoadDataGame");
+    boot.add<LoadDataGame>().listResources = kept.resources;
+
+    engine::SceneObject& camera = rt.create("LoadingCamera");
+    camera.addWith<engine::Camera>([](engine::Camera& c) { c.clearColor = kBackTop; });
+
+    engine::SceneObject& canvas = rt.create("LoadingCanvas");
+    canvas.add<engine::UiCanvas>();
+    canvas.add<engine::UiRect>();
+    look::AddImage(canvas, nullptr, kBackTop).raycastTarget = false;
+
+    engine::SceneObject& title = look::Node(rt, canvas, "Title", {0, 150}, {440, 120});
+    look::AddText(title, "Zorvik!", 84, look::kAccent);
+    engine::SceneObject& tagline = look::Node(rt, canvas, "Tagline", {0, 80}, {440, 40});
+    look::AddText(tagline, "Run. Dodge. Don't get caught.", 22, look::kSoftText, "Body");
+    look::Icon(rt, canvas, "Coin", {0, -30}, 96, look::CoinSprite(), look::kAccent);
+
+    engine::SceneObject& wait = look::Node(rt, canvas, "TextWaitAMoment", {0, -170}, {400, 40});
+    kept.resources->textWaitAMoment = &look::AddText(wait, "Loading...", 26, look::kText, "Body");
+
+    engine::SceneObject& barBack = look::Node(rt, canvas, "ProgressBack", {0, -220}, {380, 30});
+    look::AddImage(barBack, look::RoundedSprite(), kBarBack).type = engine::UiImage::Type::sliced;
+    engine::SceneObject& bar = look::Node(rt, barBack, "Progress", {0, 0}, {372, 22});
+    engine::UiImage& fill = look::AddImage(bar, nullptr, Color(0.93f, 0.33f, 0.30f, 1));
+    fill.type = engine::UiImage::Type::filled;
+    fill.fillMethod = engine::UiImage::FillMethod::horizontal;
+    fill.setFillAmount(0);
+
+    engine::SceneObject& panel = BuildEffectPanel(rt, canvas);
+
+    auto& loader = canvas.addWith<LoadController>([&](LoadController& l) {
+        l.poolTerrains = kept.poolTerrains;
+        l.poolOthers = kept.poolOthers;
+        l.imgProgress = &fill;
+        l.effectPanel = &panel;
+    });
+    canvas.add<StartLoadingOnShow>().loader = &loader;
+}
+
+void RegisterGameScenes(engine::Runtime& rt) {
+    rt.registerScene(std::string(kLoadingScene), BuildLoadingScene);
+    rt.registerScene(std::string(kMainGameScene), BuildMainGameScene);
+}
+
+}  // namespace content

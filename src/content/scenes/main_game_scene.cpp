@@ -1,0 +1,132 @@
+#include "content/characters/character_content.h"
+#include "content/companions/companion_content.h"
+#include "content/flow/flow_content.h"
+#include "content/flow/flow_look.h"
+#include "content/scenes/game_scenes.h"
+#include "content/scenes/main_page_layout.h"
+#include "content/scenes/page_roots.h"
+#include "content/world/world_content.h"
+#include "flow/debug_controller.h"
+#include "flow/message_save_me.h"
+#include "flow/page_main_game.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_canvas.h"
+#include "world/terrain_controller.h"
+
+namespace content {
+namespace {
+
+engine::SceneObject& CanvasRoot(engine::Runtime& rt, const std::string& name, int sortingOrder) {
+    engine::SceneObject& root = rt.create(name);
+    root.addWith<engine::UiCanvas>([&](engine::UiCanvas& c) { c.sortingOrder = sortingOrder; });
+    root.add<engine::UiRect>();
+    return root;
+}
+
+void WireTemplates(engine::Runtime& rt, PageMainGame& page) {
+    Modules::listHeroUse = BuildHeroTemplates(rt);
+    Modules::listSkisUse = BuildBoardTemplates(rt);
+    PowerUpModels models = BuildPowerUpModels(rt);
+    page.itemShoeLeft = models.shoeLeft;
+    page.itemShoeRight = models.shoeRight;
+    page.itemMagnet = models.magnet;
+    page.itemRocket = models.rocket;
+    page.itemCable = models.cable;
+    page.enemyLeft = &companions::BuildChaserTemplate(rt);
+    page.pointStartEnemyLeft = companions::kChaserStart;
+    page.pointStartEnemyRight = companions::kChaserStart;
+    page.policeCar = &companions::BuildPoliceCarTemplate(rt);
+    page.pointPoliceCar = companions::kPoliceCarPoint;
+    companions::TimerPanelTemplates panels = companions::BuildTimerPanelTemplates(rt);
+    page.panelShowEatItemsLeft = panels.left;
+    page.panelShowEatItemsRight = panels.right;
+}
+
+// The run's boxes on their own canvas above the page layers.
+void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& page) {
+    engine::SceneObject& boxes = CanvasRoot(rt, "Boxes", 10);
+    flow::SaveMeBox saveMe = flow::BuildSaveMeBox(rt, boxes);
+    page.mesSaveMeBox = saveMe.root;
+    flow::BuyKeysBox buyKeys = flow::BuildBuyKeysBox(rt, boxes);
+    page.mesNotEnoughKey = buyKeys.root;
+    page.textNeedKeys = buyKeys.textNeedKeys;
+    page.textTotalKeySave = buyKeys.textTotalKeySave;
+    page.textButApply = buyKeys.textButApply;
+    page.textButCancel = buyKeys.textButCancel;
+    flow::BonusFirstBox bonus = flow::BuildBonusFirstBox(rt, boxes);
+    page.bonusFirstBox = bonus.root;
+    page.textTitleBonusFirst = bonus.textTitleBonusFirst;
+    page.textContentBonusFirst = bonus.textContentBonusFirst;
+    page.textButtonBonusFirst = bonus.textButtonBonusFirst;
+    flow::PauseBox pause = flow::BuildPauseBox(rt, boxes);
+    page.mesGame = pause.root;
+    page.mesCountTime = pause.countTime;
+    engine::Handle<PageMainGame> target(&page);
+    if (pause.buttonSetting)
+        pause.buttonSetting->addClickListener([target] {
+            if (PageMainGame* p = target.get()) p->ButtonSettingClick();
+        });
+    for (engine::SceneObject* share : {saveMe.butShareVideo, pause.butShareVideo}) {
+        if (!share) continue;
+        if (auto* b = share->get<engine::UiButton>()) {
+            engine::Handle<engine::SceneObject> self(share);
+            b->addClickListener([target, self] {
+                if (PageMainGame* p = target.get()) p->ButtonUploadVideo(self.get());
+            });
+        }
+    }
+    page.butShareVideo = saveMe.butShareVideo;
+    page.missionsBox = flow::BuildMissionsBox(rt, boxes, camera).root;
+    page.challengeBox = flow::BuildChallengeBox(rt, boxes, camera).root;
+}
+
+void WirePages(engine::Runtime& rt, PageMainGame& page) {
+    page.containHeroConstruct = BuildPageRoot(rt, "ContainHeroConstruct", "Heroes").root;
+    page.containAchievement = BuildPageRoot(rt, "ContainAchievement", "Top Run").root;
+    page.containShopItem = BuildPageRoot(rt, "ContainShopItem", "Shop").root;
+    page.containHighScore = BuildPageRoot(rt, "ContainHighScore", "High Score").root;
+    page.containOpenBox = BuildPageRoot(rt, "ContainOpenBox", "Mystery Box").root;
+}
+
+void WireDebugOverlay(engine::Runtime& rt) {
+    engine::SceneObject& overlay = CanvasRoot(rt, "DebugOverlay", 20);
+    engine::SceneObject& text = flow_look::Node(rt, overlay, "TextDebug", {0, 0}, {460, 780});
+    auto& label = flow_look::AddText(text, "", 14, engine::Color(1, 1, 1, 0.8f), "Body", engine::UiAlignment::upperLeft);
+    label.bestFit = false;
+    text.setShown(false);  // a developer shows it; the controller keeps its length in check meanwhile
+    overlay.addWith<DebugController>([&](DebugController& d) {
+        d.textDebug = &label;
+        d.checkFPS = false;
+    });
+}
+
+}  // namespace
+
+void BuildMainGameScene(engine::Runtime& rt) {
+    engine::Runtime::Build build(rt);
+
+    // The main page root holds the menu and HUD layers and, at run time, the hero and the chaser.
+    engine::SceneObject& mainRoot = CanvasRoot(rt, "ContainMainGame", 0);
+
+    engine::SceneObject& rig = rt.create("CameraRig");
+    engine::SceneObject& camera = rt.create("MainCamera", &rig);
+    camera.addWith<engine::Camera>([](engine::Camera& c) {
+        c.clearColor = engine::Color(0.55f, 0.75f, 0.95f, 1);
+        c.farClip = 600;
+    });
+    StreetCamera street = AddStreetToCamera(rt, camera);
+    companions::SetupFollowCamera(camera);
+    PageMainGame& page = camera.add<PageMainGame>();
+    page.containMainGame = &mainRoot;
+    page.parentCam = &rig;
+    page.panelFakeCity = street.fakeCity;
+
+    WireTemplates(rt, page);
+    BuildMainPageLayout(rt, mainRoot, page);
+    WireBoxes(rt, camera, page);
+    WirePages(rt, page);
+    WireDebugOverlay(rt);
+}
+
+}  // namespace content

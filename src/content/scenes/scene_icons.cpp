@@ -1,0 +1,204 @@
+#include "content/scenes/scene_icons.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace content::scene_icons {
+namespace {
+
+using Shape = std::function<bool(float u, float v)>;  // u, v in 0..1, v upwards
+using Paint = std::function<engine::Color(float u, float v)>;
+
+// Coverage from 4 × 4 samples per pixel, so the edges stay smooth at any scale.
+SpritePtr Rasterise(const std::string& name, int size, const Shape& inside, const Paint& paint = {}) {
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            int hits = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx)
+                    hits += inside((x + (sx + 0.5f) / 4) / size, (y + (sy + 0.5f) / 4) / size) ? 1 : 0;
+            const float u = (x + 0.5f) / size, v = (y + 0.5f) / size;
+            const engine::Color c = paint ? paint(u, v) : engine::Color::white();
+            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
+            p[0] = static_cast<std::uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255);
+            p[1] = static_cast<std::uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255);
+            p[2] = static_cast<std::uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255);
+            p[3] = static_cast<std::uint8_t>(hits * 255 / 16);
+        }
+    return engine::Sprite::fromPixels(name, std::move(rgba), size, size);
+}
+
+float Dist(float u, float v, float cx, float cy) { return std::hypot(u - cx, v - cy); }
+bool InRect(float u, float v, float x0, float x1, float y0, float y1) { return u >= x0 && u <= x1 && v >= y0 && v <= y1; }
+bool InTriangle(float u, float v, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c) {
+    auto side = [&](engine::Vec2 p, engine::Vec2 q) { return (q.x - p.x) * (v - p.y) - (q.y - p.y) * (u - p.x); };
+    const float d1 = side(a, b), d2 = side(b, c), d3 = side(c, a);
+    const bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    return !(neg && pos);
+}
+bool InRounded(float u, float v, float x0, float x1, float y0, float y1, float r) {
+    const float cx = std::clamp(u, x0 + r, x1 - r), cy = std::clamp(v, y0 + r, y1 - r);
+    return Dist(u, v, cx, cy) <= r;
+}
+
+}  // namespace
+
+SpritePtr Pause() {
+    static SpritePtr s = Rasterise("icon_pause", 64, [](float u, float v) {
+        return InRounded(u, v, 0.24f, 0.42f, 0.18f, 0.82f, 0.05f) || InRounded(u, v, 0.58f, 0.76f, 0.18f, 0.82f, 0.05f);
+    });
+    return s;
+}
+
+SpritePtr Star() {
+    static SpritePtr s = Rasterise("icon_star", 64, [](float u, float v) {
+        // Five points: inside when the radius is below the star's outline at this angle.
+        const float a = std::atan2(v - 0.5f, u - 0.5f) + 3.14159265f / 2;
+        const float k = std::fmod(std::fabs(a) * 5 / (2 * 3.14159265f), 1.0f);
+        const float outline = 0.22f + 0.26f * std::fabs(1 - 2 * k);
+        return Dist(u, v, 0.5f, 0.5f) <= outline;
+    });
+    return s;
+}
+
+SpritePtr Person() {
+    static SpritePtr s = Rasterise("icon_person", 64, [](float u, float v) {
+        return Dist(u, v, 0.5f, 0.7f) <= 0.16f || (v < 0.5f && v > 0.1f && Dist(u, v, 0.5f, 0.12f) <= 0.36f);
+    });
+    return s;
+}
+
+SpritePtr Cart() {
+    static SpritePtr s = Rasterise("icon_cart", 64, [](float u, float v) {
+        const bool basket = InTriangle(u, v, {0.18f, 0.72f}, {0.86f, 0.72f}, {0.74f, 0.38f}) ||
+                            InTriangle(u, v, {0.18f, 0.72f}, {0.74f, 0.38f}, {0.30f, 0.38f});
+        const bool handle = InRect(u, v, 0.08f, 0.22f, 0.72f, 0.8f);
+        const bool wheels = Dist(u, v, 0.34f, 0.22f) <= 0.08f || Dist(u, v, 0.70f, 0.22f) <= 0.08f;
+        return basket || handle || wheels;
+    });
+    return s;
+}
+
+SpritePtr Globe() {
+    static SpritePtr s = Rasterise("icon_globe", 64, [](float u, float v) {
+        const float d = Dist(u, v, 0.5f, 0.5f);
+        if (d > 0.42f) return false;
+        if (d > 0.36f) return true;
+        const bool meridian = std::fabs(u - 0.5f) < 0.035f || std::fabs(Dist(u * 2.2f - 0.6f, v, 0.5f, 0.5f) - 0.42f) < 0.04f;
+        const bool parallel = std::fabs(v - 0.5f) < 0.035f;
+        return meridian || parallel;
+    });
+    return s;
+}
+
+SpritePtr Lightning() {
+    static SpritePtr s = Rasterise("icon_booster", 64, [](float u, float v) {
+        return InTriangle(u, v, {0.58f, 0.95f}, {0.22f, 0.45f}, {0.52f, 0.45f}) ||
+               InTriangle(u, v, {0.42f, 0.05f}, {0.78f, 0.55f}, {0.48f, 0.55f}) ||
+               InRect(u, v, 0.40f, 0.60f, 0.42f, 0.58f);
+    });
+    return s;
+}
+
+SpritePtr Rocket() {
+    static SpritePtr s = Rasterise("icon_headstart", 64, [](float u, float v) {
+        const bool body = InRounded(u, v, 0.38f, 0.62f, 0.25f, 0.72f, 0.1f);
+        const bool nose = InTriangle(u, v, {0.38f, 0.70f}, {0.62f, 0.70f}, {0.5f, 0.95f});
+        const bool fins = InTriangle(u, v, {0.38f, 0.45f}, {0.38f, 0.22f}, {0.22f, 0.16f}) ||
+                          InTriangle(u, v, {0.62f, 0.45f}, {0.62f, 0.22f}, {0.78f, 0.16f});
+        const bool flame = InTriangle(u, v, {0.42f, 0.22f}, {0.58f, 0.22f}, {0.5f, 0.04f});
+        return body || nose || fins || flame;
+    });
+    return s;
+}
+
+SpritePtr Board() {
+    static SpritePtr s = Rasterise("icon_board", 64, [](float u, float v) {
+        const float x = (u - 0.5f) * 0.7071f - (v - 0.5f) * 0.7071f;
+        const float y = (u - 0.5f) * 0.7071f + (v - 0.5f) * 0.7071f;
+        return InRounded(x, y, -0.44f, 0.44f, -0.13f, 0.13f, 0.12f);
+    });
+    return s;
+}
+
+SpritePtr Checklist() {
+    static SpritePtr s = Rasterise("icon_missions", 64, [](float u, float v) {
+        bool on = false;
+        for (float row : {0.75f, 0.5f, 0.25f}) {
+            on = on || Dist(u, v, 0.22f, row) <= 0.07f;
+            on = on || InRounded(u, v, 0.36f, 0.86f, row - 0.05f, row + 0.05f, 0.04f);
+        }
+        return on;
+    });
+    return s;
+}
+
+SpritePtr Target() {
+    static SpritePtr s = Rasterise("icon_challenge", 64, [](float u, float v) {
+        const float d = Dist(u, v, 0.5f, 0.5f);
+        return d <= 0.08f || (d >= 0.18f && d <= 0.27f) || (d >= 0.37f && d <= 0.46f);
+    });
+    return s;
+}
+
+SpritePtr Lock() {
+    static SpritePtr s = Rasterise("icon_lock", 64, [](float u, float v) {
+        const float d = Dist(u, v, 0.5f, 0.58f);
+        const bool shackle = v > 0.55f && d <= 0.24f && d >= 0.15f;
+        return shackle || InRounded(u, v, 0.22f, 0.78f, 0.1f, 0.56f, 0.06f);
+    });
+    return s;
+}
+
+SpritePtr Avatar() {
+    static SpritePtr s = Rasterise(
+        "icon_avatar_null", 96, [](float u, float v) { return Dist(u, v, 0.5f, 0.5f) <= 0.5f; },
+        [](float u, float v) {
+            const bool figure = Dist(u, v, 0.5f, 0.62f) <= 0.17f || (v < 0.42f && Dist(u, v, 0.5f, 0.05f) <= 0.36f);
+            return figure ? engine::Color(0.92f, 0.94f, 1.0f) : engine::Color(0.45f, 0.55f, 0.78f);
+        });
+    return s;
+}
+
+SpritePtr PowerUp(int index) {
+    static const engine::Color colours[] = {{1, 0.85f, 0.2f}, {0.3f, 0.6f, 1},  {0.3f, 1, 0.3f},   {1, 0.2f, 0.2f},
+                                            {0.7f, 0.7f, 0.8f}, {0.2f, 0.4f, 1}, {1, 0.85f, 0.1f}, {1, 0.4f, 0.9f}};
+    static std::vector<SpritePtr> made(std::size(colours));
+    const std::size_t i = static_cast<std::size_t>(index) % std::size(colours);
+    if (!made[i]) {
+        const engine::Color c = colours[i];
+        made[i] = Rasterise(
+            "icon_item_" + std::to_string(i), 64, [](float u, float v) { return InRounded(u, v, 0.06f, 0.94f, 0.06f, 0.94f, 0.2f); },
+            [c](float u, float v) {
+                const float shine = v > 0.55f ? 0.15f : 0.0f;
+                return engine::Color(c.r + shine, c.g + shine, c.b + shine);
+            });
+    }
+    return made[i];
+}
+
+SpritePtr Flag(int index, const std::string& name) {
+    // Three horizontal bands per language, top to bottom; a simple, recognisable palette.
+    static const engine::Color bands[][3] = {
+        {{0.0f, 0.2f, 0.6f}, {1, 1, 1}, {0.8f, 0.1f, 0.15f}},         // EN
+        {{1, 1, 1}, {0.0f, 0.3f, 0.7f}, {0.85f, 0.1f, 0.1f}},          // RU
+        {{0.0f, 0.25f, 0.6f}, {1, 1, 1}, {0.9f, 0.15f, 0.2f}},        // FR
+        {{0.05f, 0.05f, 0.05f}, {0.85f, 0.0f, 0.0f}, {1, 0.8f, 0.0f}},  // DE
+        {{0.75f, 0.05f, 0.1f}, {1, 0.77f, 0.0f}, {0.75f, 0.05f, 0.1f}},  // ES
+        {{0.0f, 0.4f, 0.0f}, {1, 0.85f, 0.0f}, {0.85f, 0.0f, 0.0f}},   // PT
+        {{0.0f, 0.42f, 0.2f}, {1, 1, 1}, {0.0f, 0.42f, 0.2f}},         // SA
+        {{1, 1, 1}, {0.75f, 0.0f, 0.15f}, {1, 1, 1}},                  // JP
+        {{1, 1, 1}, {0.0f, 0.2f, 0.55f}, {0.8f, 0.05f, 0.2f}},         // KR
+        {{0.85f, 0.1f, 0.1f}, {1, 0.85f, 0.0f}, {0.85f, 0.1f, 0.1f}},  // CN
+        {{0.85f, 0.1f, 0.1f}, {1, 0.85f, 0.0f}, {0.85f, 0.1f, 0.1f}},  // VN
+    };
+    const auto& b = bands[static_cast<std::size_t>(index) % std::size(bands)];
+    return Rasterise(
+        name, 48, [](float u, float v) { return InRounded(u, v, 0.02f, 0.98f, 0.18f, 0.82f, 0.06f); },
+        [&b](float, float v) { return v > 0.6f ? b[0] : (v > 0.4f ? b[1] : b[2]); });
+}
+
+}  // namespace content::scene_icons
