@@ -4,7 +4,6 @@
 
 #include "platform/core/scene_object.h"
 #include "world/world_arming.h"
-#include "world/outside_calls.h"
 
 namespace {
 // Short barriers are flown over by the jetpack and the cable and would only block the view.
@@ -58,7 +57,7 @@ void BarrierController::onPhysicsStep() {
     engine::Vec3 his = hero->position();
     if (std::abs(his.y - mine.y) < kHornHeightRange && std::abs(his.x - mine.x) < kHornLaneRange &&
         world_arming::DrawPercent() < percentPlay) {
-        PlayWorldSound(audioHorn, false);
+        Modules::PlayAudioClipFree(audioHorn, false);
         SetLights(true);
     }
 }

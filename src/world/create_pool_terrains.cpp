@@ -10,6 +10,7 @@ void CreatePoolTerrains::CallStart() {
     runTime = 0;
     totalObject = 0;
     listTerrainNow = {};
+    // A second build replaces the pooled lists instead of appending a copy of every scene.
     listUseTerrain.clear();
     for (const ListCodeTerrain& scene : listSceneTerrain) totalObject += static_cast<int>(scene.listTerrain.size());
     mesStart = true;

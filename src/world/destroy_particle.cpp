@@ -4,11 +4,10 @@
 #include "platform/core/random.h"
 #include "platform/core/scene_object.h"
 #include "platform/particles/particle_emitter.h"
-#include "world/outside_calls.h"
 
 void DestroyParticle::onFirstFrame() {
     if (!listSound.empty()) sound = listSound[engine::random::range(0, static_cast<int>(listSound.size()))];
-    PlayWorldSound(sound, sound && sound->name() == "EatCoin");
+    Modules::PlayAudioClipFree(sound, sound && sound->name() == "EatCoin");
     if (timeMore < 0) return;
     float life = timeMore;
     if (auto* particles = object()->get<engine::ParticleEmitter>()) life += particles->duration;

@@ -2,10 +2,10 @@
 
 #include "platform/core/scene_object.h"
 #include "platform/particles/particle_emitter.h"
-#include "world/outside_calls.h"
+#include "state/modules.h"
 
 void PlayParticle::Play(bool isCoins) {
-    PlayWorldSound(sound, isCoins);
+    Modules::PlayAudioClipFree(sound, isCoins);
     for (engine::SceneObject* child : object()->children())
         if (auto* emitter = child->get<engine::ParticleEmitter>()) emitter->play(true);
 }

@@ -12,7 +12,6 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "world/create_pool_terrains.h"
-#include "world/outside_calls.h"
 #include "world/rival_avatar.h"
 #include "world/terrain_information.h"
 
@@ -149,7 +148,7 @@ void TerrainController::AddNewTerrain(bool handleSafe) {
         Modules::startBonusRoad = true;
         runFront = 1;
         AddNewTerrain(handleSafe);
-        ShowBonusRoadMessage(2);
+        Modules::ShowMessageBonusRoad(2);
         return;
     }
     if (runCodeTerrain >= count) {
@@ -379,6 +378,7 @@ void TerrainController::onAfterFrame() {
 
 void TerrainController::CreateEffectAvatar(std::shared_ptr<const engine::Sprite> newSprite,
                                            const std::string& newName) {
+    // No effect yet (time 0) is no reason to hold back the first one of the session.
     if (oldTimeEffect > 0 && Now() - oldTimeEffect < kRivalEffectGap) return;
     oldTimeEffect = Now();
     engine::SceneObject* tpl = effectAvatar.get();
@@ -394,6 +394,7 @@ void TerrainController::CreateEffectAvatar(std::shared_ptr<const engine::Sprite>
 }
 
 void TerrainController::LoadImage(const std::string& url) {
+    // As for the rival effect: the first download of the session is never held back.
     if (oldTimeLoad > 0 && Now() - oldTimeLoad < kAvatarLoadGap) return;
     oldTimeLoad = Now();
     startRoutine(LoadRivalAvatar(url));
@@ -447,9 +448,9 @@ engine::Vec4 TerrainController::GetPointRunTerrain() {
             return {x, -1, 0, 0};
         }
     }
-    if (!listShowTerrain.empty()) {
+    if (engine::SceneObject* s0 = listShowTerrain.empty() ? nullptr : listShowTerrain.front().get()) {
         GetListCodeTerrainNow();
-        return {x, static_cast<float>(k), listShowTerrain.front()->position().z, w};
+        return {x, static_cast<float>(k), s0->position().z, w};
     }
     return {x, static_cast<float>(k), 0, w};
 }

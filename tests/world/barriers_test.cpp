@@ -1,3 +1,4 @@
+#include "platform/audio/sound_presets.h"
 #include "platform/physics/box_collider.h"
 #include "world/barrier_controller.h"
 #include "world/barrier_information.h"
@@ -82,6 +83,8 @@ TEST_F(BarrierTest, MovingBarrierStartsWithin100AndHornsOncePerPass) {
     b.distancePlay = 70;
     auto& lights = rt.create("Lights", b.object());
     b.listLights = &lights;
+    b.audioHorn = engine::synth::horn("Horn");
+    engine::AudioPlayer& speaker = AddEffectPlayer(rt);
     b.CallStart();
     EXPECT_FALSE(lights.shownSelf());
     Modules::speedGame = 1.0f;
@@ -100,11 +103,15 @@ TEST_F(BarrierTest, MovingBarrierStartsWithin100AndHornsOncePerPass) {
     hero.setPosition({0, 0, 0});
     Step(5);
     EXPECT_FALSE(lights.shownSelf()) << "no second check in the same pass";
+    EXPECT_FALSE(speaker.clip());
     // A new pass re-arms the check; in the hero's lane it fires.
     b.CallStart();
     b.object()->setPosition({0, 0, 70.5f});
     Step(1);
     EXPECT_TRUE(lights.shownSelf());
+    EXPECT_EQ(speaker.clip(), b.audioHorn) << "the horn sounds on the shared effect players";
+    EXPECT_TRUE(speaker.isPlaying());
+    EXPECT_FLOAT_EQ(speaker.pitch, 1.0f) << "not as a coin sound";
 }
 
 TEST_F(BarrierTest, HiddenOnceFarEnoughBehind) {

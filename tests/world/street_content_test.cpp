@@ -2,6 +2,7 @@
 
 #include "content/world/lane_check.h"
 #include "content/world/segment_plan.h"
+#include "content/world/street_pieces.h"
 #include "content/world/world_content.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
@@ -200,4 +201,37 @@ TEST_F(ContentTest, RampsRiseTowardsTheVehicleAndGroundIsSolid) {
     ASSERT_TRUE(roof);
     EXPECT_NEAR(roof->point.y, 2.9f, 0.05f);
     seg.destroy();
+}
+
+TEST_F(ContentTest, CollectedPickupsKeepTheTiltOfTheirShape) {
+    auto& street = rt.create("Street");
+    const street::Palette& pal = street::DayPalette();
+    std::vector<engine::SceneObject*> pickups = {&street::BuildCoin(rt, street, pal, {0, 1, 40})};
+    for (TypeItems type : {TypeItems::key, TypeItems::magnet, TypeItems::hoverboard, TypeItems::roadBonus})
+        pickups.push_back(&street::BuildPickup(rt, street, pal, {type, 0, 40}));
+    Step();
+    // Where each drawn shape points its "up" as authored.
+    std::vector<std::vector<engine::Vec3>> authored;
+    for (engine::SceneObject* p : pickups) {
+        std::vector<engine::MeshRenderer*> shapes;
+        p->collectInChildren(shapes);
+        authored.emplace_back();
+        for (auto* m : shapes) authored.back().push_back(m->object()->rotation() * engine::Vec3::up());
+        auto* item = p->get<ItemInformation>();
+        item->CallStart();
+        for (engine::SceneObject* child : p->children()) child->setShown(true);
+    }
+    Step(20);  // spun about the vertical for a while
+    for (std::size_t i = 0; i < pickups.size(); ++i) {
+        auto* item = pickups[i]->get<ItemInformation>();
+        ASSERT_TRUE(item->meshShow) << pickups[i]->name();
+        item->ResetItem();
+        std::vector<engine::MeshRenderer*> shapes;
+        pickups[i]->collectInChildren(shapes);
+        ASSERT_EQ(shapes.size(), authored[i].size());
+        for (std::size_t s = 0; s < shapes.size(); ++s) {
+            engine::Vec3 up = shapes[s]->object()->rotation() * engine::Vec3::up();
+            EXPECT_NEAR((up - authored[i][s]).length(), 0, 1e-4f) << pickups[i]->name() << " " << s;
+        }
+    }
 }

@@ -204,6 +204,10 @@ TEST_F(StreetTest, BonusRoadIsBuiltBackwardsAcceleratedAndTurnedRound) {
     Modules::speedGame = 0.9f;
     Modules::useBonus = true;
     Modules::statusGame = StatusGame::bonusEffect;
+    auto& banner = rt.create("PanelTextEffectBonus");
+    banner.setShown(false);
+    Modules::panelTextEffectBonus = &banner;
+    Modules::oldTypeMessage = 2;
     terrain->SetBonusScene();
     EXPECT_EQ(terrain->indexScenesNow, 2);
     EXPECT_EQ(terrain->oldIndexScenesNow, 0);
@@ -223,6 +227,7 @@ TEST_F(StreetTest, BonusRoadIsBuiltBackwardsAcceleratedAndTurnedRound) {
         Step();
     }
     ASSERT_TRUE(Modules::startBonusRoad);
+    EXPECT_TRUE(banner.shownSelf()) << "the bonus-road banner announces the turn";
     EXPECT_FLOAT_EQ(scoreBeforeTurn, score) << "no score while running backwards";
     EXPECT_EQ(terrain->runFront, 1);
     EXPECT_FLOAT_EQ(Modules::speedGame, 0.9f);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/audio/sound_presets.h"
 #include "platform/core/layers.h"
 #include "platform/physics/contact.h"
 #include "platform/render/material.h"
@@ -178,12 +179,27 @@ TEST_F(WorldEffectsTest, DecorationsTurn) {
     EXPECT_FLOAT_EQ(turning.myMatSky->getFloat("_Rotation"), held);
 }
 
-TEST_F(WorldEffectsTest, OneShotEffectRemovesItselfUnlessToldToStay) {
+TEST_F(WorldEffectsTest, OneShotEffectSoundsOnceAndRemovesItselfUnlessToldToStay) {
+    engine::AudioPlayer& first = AddEffectPlayer(rt);
+    engine::AudioPlayer& second = AddEffectPlayer(rt);
+    Modules::oldTimePlayCoin = -1;  // no coin sound just before
     auto& gone = rt.create("Gone");
-    gone.add<DestroyParticle>().timeMore = 0.1f;
+    auto& coinEffect = gone.add<DestroyParticle>();
+    coinEffect.timeMore = 0.1f;
+    coinEffect.sound = engine::synth::coin("EatCoin");
     auto& stays = rt.create("Stays");
-    stays.add<DestroyParticle>().timeMore = -1;
+    auto& boom = stays.add<DestroyParticle>();
+    boom.timeMore = -1;
+    boom.listSound = {engine::synth::whoosh("Boom")};
     engine::Handle<engine::SceneObject> goneHandle(&gone), staysHandle(&stays);
+    Step();
+    // "EatCoin" takes the coin pitch; any other sound plays at its own pitch.
+    ASSERT_TRUE(first.clip());
+    EXPECT_EQ(first.clip()->name(), "EatCoin");
+    EXPECT_FLOAT_EQ(first.pitch, Modules::minPitchCoin);
+    ASSERT_TRUE(second.clip());
+    EXPECT_EQ(second.clip()->name(), "Boom");
+    EXPECT_FLOAT_EQ(second.pitch, 1.0f);
     Step(20);
     EXPECT_FALSE(goneHandle);
     EXPECT_TRUE(staysHandle);

@@ -40,6 +40,17 @@ void ResetWorldModules() {
     Modules::panelHighScoreNow.reset();
     Modules::panelBGEffectBonus.reset();
     Modules::panelFakeCity.reset();
+    Modules::panelTextEffectBonus.reset();
+    Modules::audioSource.clear();
+    Modules::volumeAction = 1;
+    Modules::oldTime = Modules::oldTimePlayCoin = 0;
+    Modules::pitchCoin = Modules::maxPitchCoin;
+}
+
+engine::AudioPlayer& AddEffectPlayer(engine::Runtime& rt) {
+    auto& player = rt.create("EffectPlayer").add<engine::AudioPlayer>();
+    Modules::audioSource.emplace_back(&player);
+    return player;
 }
 
 void WorldTest::SetUp() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_player.h"
 #include "platform/core/random.h"
 #include "platform/core/runtime.h"
 #include "state/modules.h"
@@ -31,9 +32,12 @@ struct SegmentKind {
     std::string code;
     float length = 10;
     bool supportMenu = true;
-    std::vector<std::string> variants;
+    std::vector<std::string> variants = {};
     int percentRan = 0;
 };
+
+// One shared effect player in Modules::audioSource, as the main page publishes them.
+engine::AudioPlayer& AddEffectPlayer(engine::Runtime& rt);
 
 engine::SceneObject& MakeSegmentTemplate(engine::Runtime& rt, const SegmentKind& kind);
 

@@ -157,6 +157,16 @@ engine::MaterialPtr PickupMaterial(TypeItems type) {
     return m;
 }
 
+// A collected pickup has its spinning visual turned back to no rotation, so a tilted shape sits under
+// an unturned holder that does the spinning; otherwise the shape would lose its tilt after one pass.
+engine::SceneObject& Unturned(engine::Runtime& rt, engine::SceneObject& root, engine::SceneObject& shape) {
+    if (shape.localRotation() == engine::Quat::identity()) return shape;
+    engine::SceneObject& holder = AddGroup(rt, root, "Visual", shape.localPosition());
+    shape.setParent(&holder, true);
+    shape.setName("Shape");
+    return holder;
+}
+
 // Zones are invisible triggers across the lane or the whole street.
 bool IsZone(TypeItems type) { return type == TypeItems::startTunner || type == TypeItems::endTunner; }
 }  // namespace
@@ -185,7 +195,9 @@ engine::SceneObject& BuildObstacle(engine::Runtime& rt, engine::SceneObject& par
 engine::SceneObject& BuildCoin(engine::Runtime& rt, engine::SceneObject& parent, const Palette& pal,
                                engine::Vec3 position, bool airborne) {
     engine::SceneObject& coin = AddGroup(rt, parent, "Coin", position);
-    engine::SceneObject& visual = AddVisual(rt, coin, "Visual", Cylinder(0.6f, 0.15f), pal.coin, Vec3(), Vec3(90, 0, 0));
+    // The first child is the visual the reveal and the attractors look at.
+    engine::SceneObject& visual = AddGroup(rt, coin, "Visual");
+    AddVisual(rt, visual, "Shape", Cylinder(0.6f, 0.15f), pal.coin, Vec3(), Vec3(90, 0, 0));
     coin.addWith<engine::SphereCollider>([](engine::SphereCollider& c) {
         c.setRadius(0.9f);
         c.setTrigger(true);
@@ -275,6 +287,8 @@ engine::SceneObject& BuildPickup(engine::Runtime& rt, engine::SceneObject& paren
         default:
             break;  // tokens get their model when armed; zones are invisible
     }
+    // The trampoline stays put; every other visual spins.
+    engine::SceneObject* spin = visual && type != TypeItems::trampoline ? &Unturned(rt, root, *visual) : nullptr;
     if (zone || type == TypeItems::nextGate || type == TypeItems::roadBonus)
         AddBox(root, zone ? Vec3(15, 6, 1) : Vec3(4, 4, 1), zone ? Vec3(0, 3, 0) : Vec3(0, 2, 0), true);
     else
@@ -286,7 +300,7 @@ engine::SceneObject& BuildPickup(engine::Runtime& rt, engine::SceneObject& paren
         item.typeItem = type;
         item.percentShow = plan.percentShow;
         item.heightItem = airborne;
-        if (visual && type != TypeItems::trampoline) item.meshShow = visual;
+        if (spin) item.meshShow = spin;
         if (follow) item.pointFllow = follow;
         item.speedRotate = 90;
     });
