@@ -1,6 +1,5 @@
 #include "character/enemy_controller.h"
 
-#include "character/hero_outside_calls.h"
 #include "platform/core/runtime.h"
 #include "platform/core/scene_object.h"
 #include "state/modules.h"
@@ -64,6 +63,7 @@ void EnemyController::CallAniNew(const ClipRef& clip, StatusHero typeAni, bool l
 
 float EnemyController::CallAniMenu(const ClipRef& clip, float speedAni) {
     engine::ClipPlayer* player = aniEnemy.get();
+    // A clip at speed 0 never ends: no length to give.
     if (!player || !clip || speedAni <= 0) return 0;
     if (player->clip(clip->name()) != clip.get()) player->addClip(clip);
     player->play(clip->name(), speedAni, 0, engine::WrapMode::loop);
@@ -115,6 +115,7 @@ void EnemyController::onFrame() {
     RunMoveNearFarFollow();
     engine::Vec3 now = object()->position();
     engine::Vec3 target{pointNewEnemy.x, pointNewEnemy.y, now.z};
+    // Capped at the target: a long frame must not throw the chaser past it.
     object()->setPosition(engine::lerp(now, target, engine::clamp01(20.0f * engine::deltaTime())));
     if (mesRunAniNow != mesRunAniOld && state == StatusGame::play) {
         PlayAnimation();
@@ -143,12 +144,12 @@ void EnemyController::ReturnRunBasic() {
 void EnemyController::MoveNearFarFollow() {
     speedMove = static_cast<float>(speedMoveNearFar) * Modules::speedGame;
     if (oldDistanceEnemy == 2) {
-        if (playAudio) hero_calls::PlaySound(Modules::audioPoFar);
+        if (playAudio) Modules::PlayAudioClipFree(Modules::audioPoFar, false);
         pointFinalMove = pointZFar;
         sightCheckMove = -1;
         mesMoveNearFar = true;
     } else if (oldDistanceEnemy == 1) {
-        if (playAudio) hero_calls::PlaySound(Modules::audioPoNear);
+        if (playAudio) Modules::PlayAudioClipFree(Modules::audioPoNear, false);
         pointFinalMove = pointZNear;
         sightCheckMove = 1;
         ShowMesh();

@@ -44,6 +44,7 @@ void HeroController::CallAniNew(const ClipRef& clip, TypeAniRun typeAni, bool lo
 
 float HeroController::CallAniMenu(const ClipRef& clip, float speedAni, bool loopAni) {
     engine::ClipPlayer* player = aniHero.get();
+    // A clip at speed 0 never ends: no length to give.
     if (!player || !clip || speedAni <= 0) return 0;
     if (player->clip(clip->name()) != clip.get()) player->addClip(clip);
     player->play(clip->name(), speedAni, 0, loopAni ? engine::WrapMode::loop : engine::WrapMode::once);
@@ -219,7 +220,7 @@ void HeroController::onFrame() {
         Modules::startViewOnline = false;
         hero_calls::ResetRoom();
         Modules::statusGame = StatusGame::over;
-        hero_calls::HandleGameOver();
+        Modules::HandleGameOver();
     }
 }
 
@@ -269,7 +270,7 @@ void HeroController::MoveLeft(bool checkMoreMove) {
     }
     if (numberLaneOld < 0 && (GuideRunning() || Modules::useBonus || FlightActive())) return;
     if (GuideRunning() && Modules::stepGuide == 0) AdvanceGuide(0);
-    hero_calls::PlaySound(Modules::audioSwipeMove);
+    Modules::PlayAudioClipFree(Modules::audioSwipeMove, false);
     MoveHero(true);
     if (!doneJumpHero && !FlightActive()) return;
     if (!checkFalling) PlaySideClip(true);
@@ -283,7 +284,7 @@ void HeroController::MoveRight(bool checkMoreMove) {
     }
     if (numberLaneOld > 0 && (GuideRunning() || Modules::useBonus || FlightActive())) return;
     if (GuideRunning() && Modules::stepGuide == 1) AdvanceGuide(1);
-    hero_calls::PlaySound(Modules::audioSwipeMove);
+    Modules::PlayAudioClipFree(Modules::audioSwipeMove, false);
     MoveHero(false);
     if (!doneJumpHero && !FlightActive()) return;
     if (!checkFalling) PlaySideClip(false);
@@ -353,7 +354,7 @@ void HeroController::MoveUp(bool checkMoreMove) {
         return;
     }
     if (GuideRunning() && Modules::stepGuide == 2) AdvanceGuide(2);
-    hero_calls::PlaySound(Modules::audioSwipeUp);
+    Modules::PlayAudioClipFree(Modules::audioSwipeUp, false);
     JumpHero();
     PlayJumpClip();
     statusHero = StatusHero::jump;
@@ -366,7 +367,7 @@ void HeroController::MoveDown(bool checkMoreMove) {
         return;
     }
     if (GuideRunning() && Modules::stepGuide == 3) AdvanceGuide(3);
-    hero_calls::PlaySound(Modules::audioSwipeDown);
+    Modules::PlayAudioClipFree(Modules::audioSwipeDown, false);
     SetRigibodyNormal();
     AddForceHero(20);
     PlayDownClip();

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "character/camera_controller.h"
 #include "character/hero_controller.h"
 #include "character/hero_outside_calls.h"
 #include "character/hero_queries.h"
@@ -55,7 +56,8 @@ TypeCollider HeroController::Classify(const engine::Contact& contact, const Barr
         float floor = isDown ? -0.1f : -0.4f;
         if (local.y < floor) {
             result = TypeCollider::bottom;
-            // Feet against the side of a tall barrier are a crash, not a landing.
+            // Feet against the side of a tall barrier are a crash, not a landing. The top is the
+            // collider's own, since its size need not come from the object's scale.
             float top = partCollider ? partCollider->bounds().max().y : partPos.y + part->worldScale().y * 0.5f;
             if (barrier && barrier->typeBarrier != TypeBarrier::neverFall && top - 1.5f > p.y)
                 result = TypeCollider::front;
@@ -142,7 +144,7 @@ void HeroController::HandleSolidContact(const engine::Contact& contact) {
             if (Modules::useSkis) {
                 RebornSkis();
             } else if (barrier) {
-                hero_calls::PlaySound(Modules::audioColliderDie);
+                Modules::PlayAudioClipFree(Modules::audioColliderDie, false);
                 ColliderWithBarrier(barrier->typeFalling);
             }
             break;
@@ -168,7 +170,7 @@ void HeroController::ColliderObjectSlowSpeed() {
     } else {
         ColliderWithBarrier(TypeFalling::policeCatch);
     }
-    hero_calls::PlaySound(Modules::audioCollider);
+    Modules::PlayAudioClipFree(Modules::audioCollider, false);
 }
 
 void HeroController::UpdateFarEnemy() { Modules::distanceEnemy = std::min(Modules::distanceEnemy + 1, 2); }
@@ -232,7 +234,7 @@ void HeroController::ShowPanelCrack() {
     engine::SceneObject* panel = Modules::panelCrackGlass.get();
     if (!panel || panel->shownSelf()) return;
     panel->setShown(true);
-    hero_calls::PlaySound(Modules::audioBrokenGlass);
+    Modules::PlayAudioClipFree(Modules::audioBrokenGlass, false);
     hero_calls::SetTimeFollow(hero_calls::OriginTimeFollow());
 }
 
@@ -247,7 +249,7 @@ void HeroController::EndHoverboardNow() {
 void HeroController::RebornSkis() {
     if (engine::SceneObject* par = Modules::parSkisCollider.get())
         if (auto* emitter = par->get<engine::ParticleEmitter>()) emitter->play();
-    hero_calls::PlaySound(Modules::audioParColSkis);
+    Modules::PlayAudioClipFree(Modules::audioParColSkis, false);
     ClearAroundHero();
     EndHoverboardNow();
     Modules::distanceEnemy = 2;
@@ -285,12 +287,12 @@ void HeroController::CheckCeintBlock() {
     if (Modules::statusGame != StatusGame::play || Modules::gameGuide == "YES" || Modules::useBonus) return;
     auto hit = hero_queries::CastRay(RayOrigin(), {0, 1, 0});
     if (!hit) {
-        hero_calls::SetAllowHoverbike(true);
+        Modules::SetAllowHoverbike(true);
         return;
     }
     engine::SceneObject* obj = hero_queries::HitObject(*hit);
     if (obj && obj->layer() == engine::layers::index("Default")) return;
-    hero_calls::SetAllowHoverbike(false);
+    Modules::SetAllowHoverbike(false);
 }
 
 void HeroController::SetStopGame() {
@@ -304,7 +306,7 @@ void HeroController::SetStopGame() {
 
 void HeroController::SetBackObjectFollow() {
     hero_calls::ResetTimeFollow();
-    hero_calls::FollowObject(Modules::mainCharacter.get());
+    if (CameraController* cam = hero_calls::FollowCamera()) cam->SetObjectFollow(Modules::mainCharacter.get());
     if (engine::SceneObject* target = itemCamera.get()) target->destroy();
     itemCamera.reset();
 }
@@ -345,15 +347,15 @@ void HeroController::HandleTrigger(engine::Collider& trigger) {
             if (engine::SceneObject* target = info->pointFllow.get()) {
                 itemCamera = item;
                 item->setParent(nullptr, true);
-                hero_calls::FollowObject(target);
+                if (CameraController* cam = hero_calls::FollowCamera()) cam->SetObjectFollow(target);
                 hero_calls::SetTimeFollow(0.5f);
                 callAfter("SetBackObjectFollow", 2.0f, [this] { SetBackObjectFollow(); });
             } else {
                 RunFunctionItem(TypeItems::nextGate, at.x, false);
             }
             return;
-        case TypeItems::startTunner: hero_calls::SetAllowHoverbike(false); return;
-        case TypeItems::endTunner: hero_calls::SetAllowHoverbike(true); return;
+        case TypeItems::startTunner: Modules::SetAllowHoverbike(false); return;
+        case TypeItems::endTunner: Modules::SetAllowHoverbike(true); return;
         case TypeItems::coin: {
             if (item->get<MoveToMagnet>()) return;  // being pulled by a magnet
             engine::SceneObject* visual = item->child(0);

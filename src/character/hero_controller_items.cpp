@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "character/camera_controller.h"
 #include "character/hero_controller.h"
 #include "character/hero_outside_calls.h"
 #include "platform/core/random.h"
@@ -68,12 +69,12 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
                 AttachModel(Modules::itemShoeRight.get(), "ShoeRight");
             }
             Modules::usePower = true;
-            hero_calls::SetPanelShowItem(TypeItems::sneaker, 1);
+            Modules::SetPanelShowItem(TypeItems::sneaker, hero_calls::IconItem(1));
             break;
         case TypeItems::magnet:
             if (!Modules::useMagnet) AttachModel(Modules::itemMagnet.get(), "Magnet");
             Modules::useMagnet = true;
-            hero_calls::SetPanelShowItem(TypeItems::magnet, 2);
+            Modules::SetPanelShowItem(TypeItems::magnet, hero_calls::IconItem(2));
             SetAniAddMagnet();
             break;
         case TypeItems::jetpack:
@@ -81,7 +82,7 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
             SetLaneFollowItem(pointXItems);
             Modules::distanceEnemy = 2;
             Modules::useRocket = true;
-            hero_calls::SetPanelShowItem(TypeItems::jetpack, 3);
+            Modules::SetPanelShowItem(TypeItems::jetpack, hero_calls::IconItem(3));
             CreateEffectItemFly(1.0f);
             SetAniAddRocket();
             JumpHero();
@@ -99,11 +100,11 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
             if (!Modules::useXPoint) {
                 Modules::numberXpoint = Modules::xPointPlayer;
                 Modules::xPointPlayer = 2 * Modules::xPointPlayer;
-                hero_calls::ShowEffectAddPoint(Modules::numberXpoint);
+                Modules::ShowPanelEffectAddPoint(Modules::numberXpoint, {}, Modules::containEffectAddPoint.get(), 0.3f);
                 callAfter("UpdateXPoint", 0.3f, [this] { UpdateXPoint(); });
             }
             Modules::useXPoint = true;
-            hero_calls::SetPanelShowItem(TypeItems::xpoint, 4);
+            Modules::SetPanelShowItem(TypeItems::xpoint, hero_calls::IconItem(4));
             break;
         case TypeItems::hoverboard:
             Modules::totalSkis = std::min(Modules::totalSkis + 1, Modules::maxHoverboard);
@@ -115,7 +116,7 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
                 Modules::SaveScoreBooster();
             } else {
                 Modules::xPointPlayer += 1;
-                hero_calls::ShowEffectAddPoint(1);
+                Modules::ShowPanelEffectAddPoint(1, {}, Modules::containEffectAddPoint.get(), 0.3f);
                 callAfter("UpdateXPoint", 0.3f, [this] { UpdateXPoint(); });
             }
             break;
@@ -129,7 +130,7 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
             SetLaneFollowItem(pointXItems);
             Modules::distanceEnemy = 2;
             Modules::useCable = true;
-            hero_calls::SetPanelShowItem(TypeItems::hoverbike, 5);
+            Modules::SetPanelShowItem(TypeItems::hoverbike, hero_calls::IconItem(5));
             CreateEffectItemFly(1.0f);
             SetAniAddCable();
             JumpHero();
@@ -142,7 +143,7 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
             Modules::distanceEnemy = 2;
             Modules::statusGame = StatusGame::flyScene;
             SetAniAddBalloon();
-            hero_calls::UpdateDeltaPoint({0, 3, 0});
+            if (CameraController* cam = hero_calls::FollowCamera()) cam->UpdateDeltaPoint({0, 3, 0});
             if (auto* high = HighItemsController::Find()) high->ResetAllItems();
             break;
         case TypeItems::missions:
@@ -154,9 +155,9 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
                 Modules::dataMissionsUse = "";
                 Modules::SaveDataMissions();
                 SetShown(Modules::panelMissions, false);
-                hero_calls::BonusMissionsChallenge(Modules::indexBonusMissions, Modules::totalBonusMissions);
+                Modules::BonusMissionsChallenge(Modules::indexBonusMissions, "", Modules::totalBonusMissions, {});
             } else if (!Modules::dataMissionsUse.empty()) {
-                hero_calls::UpdateValueMissions();
+                Modules::UpdateValueMissions();
                 SetShown(Modules::panelMissions, true);
             }
             break;
@@ -170,9 +171,9 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
                 Modules::dataChallengeUse = "";
                 Modules::SaveDataChallenge();
                 SetShown(Modules::panelChallenge, false);
-                hero_calls::BonusMissionsChallenge(Modules::indexBonusChallenge, Modules::totalBonusChallenge);
+                Modules::BonusMissionsChallenge(Modules::indexBonusChallenge, "", Modules::totalBonusChallenge, {});
             } else if (!Modules::dataChallengeUse.empty()) {
-                hero_calls::UpdateValueChallenge();
+                Modules::UpdateValueChallenge();
                 SetShown(Modules::panelChallenge, true);
                 callAfter("AudoHideChallenge", 2.0f, [this] { AudoHideChallenge(); });
             }
@@ -182,7 +183,7 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
             SetLaneFollowItem(pointXItems);
             Modules::distanceEnemy = 2;
             Modules::useBonus = true;
-            hero_calls::SetAllowHoverbike(false);
+            Modules::SetAllowHoverbike(false);
             Modules::statusGame = StatusGame::bonusEffect;
             Modules::runAffterDownBonus = false;
             SetAniAddBonus();
@@ -190,10 +191,10 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
             break;
         case TypeItems::boxBonus: {
             if (!Modules::useBonus) break;
-            hero_calls::PlaySound(Modules::audioEatBonusBox);
+            Modules::PlayAudioClipFree(Modules::audioEatBonusBox, false);
             static const int amounts[] = {15, 15, 10, 7};
             int r = engine::random::range(1, 5);
-            hero_calls::BonusMissionsChallenge(r, amounts[r - 1]);
+            Modules::BonusMissionsChallenge(r, "", amounts[r - 1], {});
             SetDownBonusRoad(2);
             break;
         }
@@ -433,7 +434,7 @@ void HeroController::UseSkis() {
                 Modules::SaveGameGuide();
                 callAfter("RemoveGuide", 1.0f, [this] { RemoveGuide(); });
             } else {
-                hero_calls::SetAllowHoverbike(true);
+                Modules::SetAllowHoverbike(true);
                 SetGuideText(AllLanguages::playUseHoverbike);
                 if (engine::SceneObject* icon = Modules::GetChildGameObject(Modules::panelGameGuide.get(), "IconItemBuy"))
                     if (auto* image = icon->get<engine::UiImage>()) image->setEnabled(true);
@@ -441,8 +442,8 @@ void HeroController::UseSkis() {
         }
         if (Modules::gameGuide == "YES" && Modules::stepGuide != 5) return;
     }
-    hero_calls::PlaySound(Modules::audioUpSkis);
-    hero_calls::SetPanelShowItem(TypeItems::hoverboard, 0);
+    Modules::PlayAudioClipFree(Modules::audioUpSkis, false);
+    Modules::SetPanelShowItem(TypeItems::hoverboard, hero_calls::IconItem(0));
     Modules::useSkis = true;
     Modules::totalSkis -= 1;
     Modules::SaveSkis();
@@ -464,12 +465,13 @@ void HeroController::UseSkis() {
 void HeroController::RemoveGuide() {
     SetShown(Modules::panelGameGuide, false);
     if (!Modules::dataMissionsUse.empty()) {
-        hero_calls::UpdateValueMissions();
+        Modules::UpdateValueMissions();
         SetShown(Modules::panelMissions, true);
     }
     if (!Modules::dataChallengeUse.empty()) {
-        hero_calls::UpdateValueChallenge();
+        Modules::UpdateValueChallenge();
         SetShown(Modules::panelChallenge, true);
+        hero_calls::HideChallengeLater();
     }
 }
 
@@ -507,7 +509,7 @@ void HeroController::CheckEffectBonusDone() {
     }
     RemoveSpeedSlow();
     Modules::useBonus = false;
-    hero_calls::SetAllowHoverbike(true);
+    Modules::SetAllowHoverbike(true);
     numberLaneOld = numberLaneNew = 0;
     SetPosition({0, jumpCableHeight, 0});
     oldPointBefore = Position();
@@ -525,7 +527,7 @@ void HeroController::CheckEffectBonusDone() {
     hero_calls::ResetTimeFollow();
     if (TerrainController* terrain = TerrainController::Find()) terrain->SetNewScene(-1);
     Modules::runAffterDownBonus = true;
-    hero_calls::PlayLoop(Modules::audioBackgrond, hero_calls::CameraObject());
+    Modules::PlayAudioClipLoop(Modules::audioBackgrond, hero_calls::CameraObject());
     hero_calls::FireTrigger(Modules::panelBGEffectBonus.get(), "TriClose");
     Modules::statusGame = StatusGame::play;
     overBonusRoad = false;

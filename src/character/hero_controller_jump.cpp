@@ -3,6 +3,7 @@
 #include <limits>
 #include <optional>
 
+#include "character/camera_controller.h"
 #include "character/hero_controller.h"
 #include "character/hero_outside_calls.h"
 #include "character/hero_queries.h"
@@ -53,19 +54,19 @@ void HeroController::JumpHero() {
         kinematic = true;
         timeLerpJump = 0.03f;
         countTimeFallJumper = 0;
-        hero_calls::PlaySound(Modules::audioTrapoline);
+        Modules::PlayAudioClipFree(Modules::audioTrapoline, false);
     } else if (Modules::useRocket) {
         speedJump = numSpeedAct * speedJumpRocket;
         maxHeightJump = jumpRocketHeight;
         kinematic = true;
         timeLerpJump = 0.02f;
-        hero_calls::PlaySound(Modules::audioRocket);
+        Modules::PlayAudioClipFree(Modules::audioRocket, false);
     } else if (Modules::useCable) {
         speedJump = numSpeedAct * speedJumpCable;
         maxHeightJump = jumpCableHeight;
         kinematic = true;
         timeLerpJump = 0.02f;
-        hero_calls::PlaySound(Modules::audioCable);
+        Modules::PlayAudioClipFree(Modules::audioCable, false);
     } else if (Modules::usePower) {
         countTimeFallPower = 0;
         // A high jump only where the ceiling leaves room for it.
@@ -73,6 +74,9 @@ void HeroController::JumpHero() {
         if (!above || above->point.y > p.y + jumpPowerHeight + 3.6f) {
             speedJump = numSpeedAct * speedJumpPower;
             maxHeightJump = p.y + jumpPowerHeight;
+        } else {
+            // Under a low ceiling it is a plain jump, so it also holds only the plain time at the top.
+            countTimeFallPower = timeFallPower;
         }
     }
     if (body && kinematic) body->setKinematic(true);
@@ -135,8 +139,9 @@ void HeroController::SetFallJumpHero() {
                 oldPointBefore = Position();
                 hero_calls::ChaserHideMesh();
                 if (TerrainController* terrain = TerrainController::Find()) terrain->SetBonusScene();
-                hero_calls::SetPointAngle({0, 19.5f, -5.5f}, {25, 0, 0}, Modules::timeShowChest, 1.0f);
-                hero_calls::PlayLoop(Modules::audioRoadBonus, hero_calls::CameraObject());
+                if (CameraController* cam = hero_calls::FollowCamera())
+                    cam->SetPointAngle({0, 19.5f, -5.5f}, {25, 0, 0}, Modules::timeShowChest, 1.0f);
+                Modules::PlayAudioClipLoop(Modules::audioRoadBonus, hero_calls::CameraObject());
                 hero_calls::FireTrigger(panel, "TriClose");
             }
             SetPosition({Position().x, jumpBonusHeight, 0});
@@ -317,7 +322,8 @@ void HeroController::RunBackHero() {
     for (const auto& handle : listCollCheck) {
         engine::Collider* c = handle.get();
         if (!c || !c->isActive() || !c->bounds().contains(p)) continue;
-        // The first barrier passed through decides, once.
+        // The first barrier passed through decides, and only once: the board is lost or the crash
+        // starts once per move back, not again on every frame spent inside the barrier.
         listCollCheck.clear();
         if (Modules::useSkis) {
             RebornSkis();
@@ -398,7 +404,7 @@ void HeroController::SetFallBalloon() {
     checkFalling = true;
     mesFlyBalloon = false;
     SetRigibodyNormal();
-    hero_calls::ResetDeltaPoint();
+    if (CameraController* cam = hero_calls::FollowCamera()) cam->ResetDeltaPoint();
 }
 
 void HeroController::DestroyBalloon() {

@@ -1,57 +1,22 @@
 #include "character/hero_outside_calls.h"
 
-#include <type_traits>
+#include <algorithm>
 #include <vector>
 
+#include "character/camera_controller.h"
+#include "character/enemy_controller.h"
+#include "character/panel_show_use_item.h"
+#include "character/play_sparks_skis.h"
+#include "character/shadow_fixed.h"
+#include "flow/message_save_me.h"
+#include "flow/page_main_game.h"
 #include "platform/animation/animation_state_machine.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/camera.h"
 #include "world/change_height_fog.h"
 
-#if __has_include("character/camera_controller.h")
-#include "character/camera_controller.h"
-#define HERO_HAS_CAMERA 1
-#endif
-#if __has_include("character/enemy_controller.h")
-#include "character/enemy_controller.h"
-#define HERO_HAS_CHASER 1
-#endif
-#if __has_include("character/panel_show_use_item.h")
-#include "character/panel_show_use_item.h"
-#define HERO_HAS_PANELS 1
-#endif
-#if __has_include("character/shadow_fixed.h")
-#include "character/shadow_fixed.h"
-#define HERO_HAS_SHADOW 1
-#endif
-#if __has_include("character/play_sparks_skis.h")
-#include "character/play_sparks_skis.h"
-#define HERO_HAS_SPARKS 1
-#endif
-#if __has_include("flow/message_save_me.h")
-#include "flow/message_save_me.h"
-#define HERO_HAS_SAVE_ME 1
-#endif
-#if __has_include("flow/page_main_game.h")
-#include "flow/page_main_game.h"
-#define HERO_HAS_MAIN_PAGE 1
-#endif
-#if __has_include("monetisation/ad_manager.h")
-#include "monetisation/ad_manager.h"
-#define HERO_HAS_ADS 1
-#endif
-#if __has_include("online/network_magnager.h")
-#include "online/network_magnager.h"
-#define HERO_HAS_ROOMS 1
-#endif
-
 namespace hero_calls {
 namespace {
-
-engine::SceneObject* MainCameraObject() {
-    engine::Camera* cam = engine::Camera::main();
-    return cam ? cam->object() : nullptr;
-}
 
 // Components of type T on `root` and below, hidden ones included.
 template <class T>
@@ -61,142 +26,47 @@ std::vector<T*> FindAll(engine::SceneObject* root) {
     return out;
 }
 
-#ifdef HERO_HAS_CAMERA
-template <class C = CameraController>
-C* Cam() {
-    engine::SceneObject* o = MainCameraObject();
-    return o ? o->get<C>() : nullptr;
-}
-#endif
+// The chaser is created under the main page's root.
+std::vector<EnemyController*> Chasers() { return FindAll<EnemyController>(Modules::containMainGame.get()); }
 
-#ifdef HERO_HAS_CHASER
-template <class E = EnemyController>
-std::vector<E*> Chasers() {
-    return FindAll<E>(Modules::containMainGame.get());
-}
-#endif
-
-// Shared routines of Modules that other subsystems add; resolved when they exist.
-template <class M = Modules>
-void ModulesPlayFree(const AudioClipRef& clip) {
-    if constexpr (requires { M::PlayAudioClipFree(clip, false); }) M::PlayAudioClipFree(clip, false);
-}
-template <class M = Modules>
-void ModulesPlayLoop(const AudioClipRef& clip, engine::SceneObject* at) {
-    if constexpr (requires { M::PlayAudioClipLoop(clip, at); }) M::PlayAudioClipLoop(clip, at);
-}
-template <class M = Modules>
-void ModulesGameOver() {
-    if constexpr (requires { M::HandleGameOver(); }) M::HandleGameOver();
-}
-template <class M = Modules>
-void ModulesAllowHoverbike(bool v) {
-    if constexpr (requires { M::SetAllowHoverbike(v); })
-        M::SetAllowHoverbike(v);
-    else
-        M::allowUseHoverbike = v;  // keeps the flag right until the button side exists
-}
-template <class M = Modules>
-void ModulesEffectAddPoint(int value) {
-    if constexpr (requires {
-                      M::ShowPanelEffectAddPoint(value, engine::Vec3{}, M::containEffectAddPoint.get(), 0.3f);
-                  })
-        M::ShowPanelEffectAddPoint(value, engine::Vec3{}, M::containEffectAddPoint.get(), 0.3f);
-}
-template <class M = Modules>
-void ModulesBonus(int index, int amount) {
-    if constexpr (requires { M::BonusMissionsChallenge(index, std::string(), amount, engine::Vec3{}); })
-        M::BonusMissionsChallenge(index, std::string(), amount, engine::Vec3{});
-}
-template <class M = Modules>
-void ModulesMissions() {
-    if constexpr (requires { M::UpdateValueMissions(); }) M::UpdateValueMissions();
-}
-template <class M = Modules>
-void ModulesChallenge() {
-    if constexpr (requires { M::UpdateValueChallenge(); }) M::UpdateValueChallenge();
-}
-template <class M = Modules>
-void ModulesPanel(TypeItems kind, const SpriteRef& icon) {
-    if constexpr (requires { M::SetPanelShowItem(kind, icon); }) M::SetPanelShowItem(kind, icon);
-}
-
-#ifdef HERO_HAS_ROOMS
-// Calls `call` on the room manager of `o` when its class offers it.
-template <class R = NetworkMagnager, class Call>
-void RoomCall(engine::SceneObject* o, Call call) {
-    if constexpr (std::is_invocable_v<Call, R&>) {
-        if (auto* m = o->get<R>()) call(*m);
-    }
-}
-#endif
+std::vector<PageMainGame*> MainPages() { return FindAll<PageMainGame>(Modules::containMainGame.get()); }
 
 }  // namespace
 
+engine::SceneObject* CameraObject() {
+    engine::Camera* cam = engine::Camera::main();
+    return cam ? cam->object() : nullptr;
+}
+
+CameraController* FollowCamera() {
+    engine::SceneObject* o = CameraObject();
+    return o ? o->get<CameraController>() : nullptr;
+}
+
 void ResetTimeFollow() {
-#ifdef HERO_HAS_CAMERA
-    if (auto* c = Cam()) c->ResetTimeFollow();
-#endif
+    if (CameraController* c = FollowCamera()) c->ResetTimeFollow();
 }
 
 void SetTimeFollow(float seconds) {
-#ifdef HERO_HAS_CAMERA
-    if (auto* c = Cam()) c->timeFollow = seconds;
-#else
-    (void)seconds;
-#endif
+    if (CameraController* c = FollowCamera()) c->timeFollow = seconds;
 }
 
 float OriginTimeFollow() {
-#ifdef HERO_HAS_CAMERA
-    if (auto* c = Cam()) return c->originTimeFollow;
-#endif
-    return 0.25f;
+    CameraController* c = FollowCamera();
+    return c ? c->originTimeFollow : CameraController{}.originTimeFollow;
 }
 
 void LowerPitch(float degrees) {
-    engine::SceneObject* o = MainCameraObject();
+    engine::SceneObject* o = CameraObject();
     if (!o) return;
     engine::Vec3 e = o->euler();
-    float pitch = e.x > 180 ? e.x - 360 : e.x;
+    float pitch = e.x > 180 ? e.x - 360 : e.x;  // angles read back in 0..360: a slight upward tilt is negative
     e.x = std::max(0.0f, pitch - degrees);
     o->setEuler(e);
 }
 
-void SetPointAngle(engine::Vec3 point, engine::Vec3 angle, float timeStay, float timeFollow) {
-#ifdef HERO_HAS_CAMERA
-    if (auto* c = Cam()) c->SetPointAngle(point, angle, timeStay, timeFollow);
-#else
-    (void)point, (void)angle, (void)timeStay, (void)timeFollow;
-#endif
-}
-
-void FollowObject(engine::SceneObject* target) {
-#ifdef HERO_HAS_CAMERA
-    if (auto* c = Cam()) c->SetObjectFollow(target);
-#else
-    (void)target;
-#endif
-}
-
-void UpdateDeltaPoint(engine::Vec3 addMore) {
-#ifdef HERO_HAS_CAMERA
-    if (auto* c = Cam()) c->UpdateDeltaPoint(addMore);
-#else
-    (void)addMore;
-#endif
-}
-
-void ResetDeltaPoint() {
-#ifdef HERO_HAS_CAMERA
-    if (auto* c = Cam()) c->ResetDeltaPoint();
-#endif
-}
-
-engine::SceneObject* CameraObject() { return MainCameraObject(); }
-
 void EnableHeightFog(bool on, bool reset) {
-    engine::SceneObject* o = MainCameraObject();
+    engine::SceneObject* o = CameraObject();
     ChangeHeightFog* fog = o ? o->get<ChangeHeightFog>() : nullptr;
     if (!fog) return;
     if (reset) fog->ResetValue();
@@ -204,141 +74,71 @@ void EnableHeightFog(bool on, bool reset) {
 }
 
 void ChaserShowMesh() {
-#ifdef HERO_HAS_CHASER
-    for (auto* e : Chasers()) e->ShowMesh();
-#endif
+    for (EnemyController* e : Chasers()) e->ShowMesh();
 }
 
 void ChaserHideMesh() {
-#ifdef HERO_HAS_CHASER
-    for (auto* e : Chasers()) e->HideMesh();
-#endif
+    for (EnemyController* e : Chasers()) e->HideMesh();
 }
 
 void ChaserSetNearFarPoint(bool newPointX) {
-#ifdef HERO_HAS_CHASER
-    for (auto* e : Chasers()) e->SetNearFarPoint(newPointX);
-#else
-    (void)newPointX;
-#endif
+    for (EnemyController* e : Chasers()) e->SetNearFarPoint(newPointX);
 }
 
-bool HasPanel(TypeItems kind) {
-#ifdef HERO_HAS_PANELS
-    engine::SceneObject* box = Modules::containMesItems.get();
-    if (!box) return false;
-    for (engine::SceneObject* ch : box->children())
-        if (auto* p = ch->get<PanelShowUseItem>(); p && p->codeItemNow == kind) return true;
-#else
-    (void)kind;
-#endif
-    return false;
-}
+bool HasPanel(TypeItems kind) { return !PanelShowUseItem::OpenPanels(kind).empty(); }
 
 void RemovePanels(TypeItems kind) {
-#ifdef HERO_HAS_PANELS
-    engine::SceneObject* box = Modules::containMesItems.get();
-    if (!box) return;
-    std::vector<engine::SceneObject*> children = box->children();  // closing may reorder the column
-    for (engine::SceneObject* ch : children)
-        if (auto* p = ch->get<PanelShowUseItem>(); p && p->codeItemNow == kind) p->RemovePanel(true);
-#else
-    (void)kind;
-#endif
+    for (PanelShowUseItem* p : PanelShowUseItem::OpenPanels(kind)) p->RemovePanel(true);
 }
 
-void SetPanelShowItem(TypeItems kind, int iconIndex) {
-    SpriteRef icon;
-    if (iconIndex >= 0 && iconIndex < static_cast<int>(Modules::listIconItem.size()))
-        icon = Modules::listIconItem[iconIndex];
-    ModulesPanel(kind, icon);
+SpriteRef IconItem(int index) {
+    if (index < 0 || index >= static_cast<int>(Modules::listIconItem.size())) return {};
+    return Modules::listIconItem[index];
 }
-
-void PlaySound(const AudioClipRef& clip) {
-    if (clip) ModulesPlayFree(clip);
-}
-
-void PlayLoop(const AudioClipRef& clip, engine::SceneObject* at) {
-    if (clip && at) ModulesPlayLoop(clip, at);
-}
-
-void HandleGameOver() { ModulesGameOver(); }
-void SetAllowHoverbike(bool value) { ModulesAllowHoverbike(value); }
-void ShowEffectAddPoint(int value) { ModulesEffectAddPoint(value); }
-void BonusMissionsChallenge(int indexBonus, int amount) { ModulesBonus(indexBonus, amount); }
-void UpdateValueMissions() { ModulesMissions(); }
-void UpdateValueChallenge() { ModulesChallenge(); }
 
 void OpenSaveMe() {
     engine::SceneObject* box = Modules::mesSaveMeBox.get();
     if (!box) return;
     box->setShown(true);
     FireTrigger(box, "TriOpen");
-#ifdef HERO_HAS_SAVE_ME
-    for (auto* m : FindAll<MessageSaveMe>(box)) m->StartShowMessage();
-#else
-    box->send("StartShowMessage");
-#endif
-}
-
-void ShowInterstitial() {
-#ifdef HERO_HAS_ADS
-    if constexpr (requires { AdManager::instance->ShowInterstitial(); })
-        if (AdManager::instance) AdManager::instance->ShowInterstitial();
-#endif
+    for (MessageSaveMe* m : FindAll<MessageSaveMe>(box)) m->StartShowMessage();
 }
 
 void StopRecording() {
-#ifdef HERO_HAS_MAIN_PAGE
-    for (auto* p : FindAll<PageMainGame>(Modules::containMainGame.get())) p->ButtonStopRecord();
-#endif
+    for (PageMainGame* p : MainPages()) p->ButtonStopRecord();
 }
 
+void HideChallengeLater() {
+    for (PageMainGame* p : MainPages()) p->callAfter("AudoHideChallenge", 2.0f, [p] { p->AudoHideChallenge(); });
+}
+
+void ShowInterstitial() {
+    // Hook for the advertising manager, which decides whether an interstitial is shown. It is not in
+    // the game yet; until it is, a crash shows none.
+}
+
+// The room manager is another subsystem's component; it takes these as named messages.
 void ResetRoom() {
-    engine::SceneObject* o = Modules::networkManager.get();
-    if (!o) return;
-#ifdef HERO_HAS_ROOMS
-    RoomCall(o, [](auto& m) -> decltype(m.ResetRoom()) { return m.ResetRoom(); });
-#else
-    o->send("ResetRoom");
-#endif
+    if (engine::SceneObject* o = Modules::networkManager.get()) o->send("ResetRoom");
 }
 
 void CancelRoom() {
-    engine::SceneObject* o = Modules::networkManager.get();
-    if (!o) return;
-#ifdef HERO_HAS_ROOMS
-    RoomCall(o, [](auto& m) -> decltype(m.CancelRoom()) { return m.CancelRoom(); });
-#else
-    o->send("CancelRoom");
-#endif
+    if (engine::SceneObject* o = Modules::networkManager.get()) o->send("CancelRoom");
 }
 
 void ShadowSetActive(engine::SceneObject* hero, bool on) {
-#ifdef HERO_HAS_SHADOW
     if (auto* s = hero ? hero->get<ShadowFixed>() : nullptr) s->SetActiveShadow(on);
-#else
-    (void)hero, (void)on;
-#endif
 }
 
 void ShadowRemove(engine::SceneObject* hero) {
-#ifdef HERO_HAS_SHADOW
     if (auto* s = hero ? hero->get<ShadowFixed>() : nullptr) {
         s->RemoveShadow();
         s->destroy();
     }
-#else
-    (void)hero;
-#endif
 }
 
 void PlaySparks(engine::SceneObject* board, bool leftSide) {
-#ifdef HERO_HAS_SPARKS
-    for (auto* s : FindAll<PlaySparksSkis>(board)) s->PlayParticle(leftSide);
-#else
-    (void)board, (void)leftSide;
-#endif
+    for (PlaySparksSkis* s : FindAll<PlaySparksSkis>(board)) s->PlayParticle(leftSide);
 }
 
 void FireTrigger(engine::SceneObject* obj, const char* trigger) {

@@ -5,23 +5,20 @@
 namespace engine {
 class SceneObject;
 }
+class CameraController;
 
-// Calls the hero makes into components and shared routines of other subsystems (follow camera, chaser,
-// timer panels, run lifecycle, rooms, ads, recorder, shadow, board sparks). Each is wired at compile
-// time to the component or routine when it exists, and does nothing while it does not, so this folder
-// builds on its own while the rest of the game is written.
+// Components of other objects the hero reaches (follow camera, chaser, timer panels, save-me box, main
+// page, room manager, shadow, board sparks), found null-safely: a missing object or component is
+// skipped, never a crash.
 namespace hero_calls {
 
-// Follow camera.
+// Follow camera on the main camera, or none.
+CameraController* FollowCamera();
 void ResetTimeFollow();
 void SetTimeFollow(float seconds);
 float OriginTimeFollow();
 // Lowers the camera's pitch by `degrees`, not below 0.
 void LowerPitch(float degrees);
-void SetPointAngle(engine::Vec3 point, engine::Vec3 angle, float timeStay, float timeFollow);
-void FollowObject(engine::SceneObject* target);
-void UpdateDeltaPoint(engine::Vec3 addMore);
-void ResetDeltaPoint();
 engine::SceneObject* CameraObject();
 // The camera's height-fog effect of the balloon flight.
 void EnableHeightFog(bool on, bool reset);
@@ -34,20 +31,17 @@ void ChaserSetNearFarPoint(bool newPointX);
 // Power-up timer panels under Modules::containMesItems.
 bool HasPanel(TypeItems kind);
 void RemovePanels(TypeItems kind);
-void SetPanelShowItem(TypeItems kind, int iconIndex);
+// The timer-panel icon of a power-up (Modules::listIconItem), or none.
+SpriteRef IconItem(int index);
 
-// Shared routines of the run.
-void PlaySound(const AudioClipRef& clip);
-void PlayLoop(const AudioClipRef& clip, engine::SceneObject* at);
-void HandleGameOver();
-void SetAllowHoverbike(bool value);
-void ShowEffectAddPoint(int value);
-void BonusMissionsChallenge(int indexBonus, int amount);
-void UpdateValueMissions();
-void UpdateValueChallenge();
+// Run screens.
 void OpenSaveMe();
-void ShowInterstitial();
 void StopRecording();
+// The main page hides the challenge banner 2 s from now.
+void HideChallengeLater();
+// Interstitial advertisement at a crash.
+void ShowInterstitial();
+// Room manager of a two-player race on Modules::networkManager.
 void ResetRoom();
 void CancelRoom();
 

@@ -52,6 +52,13 @@ int ChooseSlot(const std::vector<PanelShowUseItem*>& panels) {
 
 }  // namespace
 
+std::vector<PanelShowUseItem*> PanelShowUseItem::OpenPanels(TypeItems kind) {
+    std::vector<PanelShowUseItem*> out;
+    for (PanelShowUseItem* p : PanelsIn(Modules::containMesItems.get()))
+        if (p->codeItemNow == kind) out.push_back(p);
+    return out;
+}
+
 void Modules::SetPanelShowItem(TypeItems codeItem, const SpriteRef& icon) {
     engine::SceneObject* container = containMesItems.get();
     if (!container) return;
@@ -119,6 +126,8 @@ void PanelShowUseItem::onPhysicsStep() {
     engine::UiImage* bar = imgProgressBar.get();
     if (runTimeCool >= totalTime) {
         if (bar) bar->setFillAmount(0);
+        // Closing lasts 0.3 s of steps; one close is enough: each further one would end the power-up
+        // and drop the column once more.
         if (!isCallPending("DestroyPanel")) SetClosePanel();
         return;
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/ui/ui_image.h"
@@ -21,6 +23,10 @@ public:
     static constexpr float kRowHeight = 60;
     static constexpr float kLeftColumnX = -490;
     static constexpr float kRightColumnX = 250;
+
+    // The panels of one kind open under Modules::containMesItems (closing ones included, destroyed ones
+    // not): other hero routines test and end power-ups through them.
+    static std::vector<PanelShowUseItem*> OpenPanels(TypeItems kind);
 
     void ResetTime(engine::Vec2 newTime);
     void RemovePanel(bool handleContentInput);

@@ -86,6 +86,16 @@ TEST_F(TimerPanelTest, APanelShowsItsIconAFullBarAndTheBoardsLeftForTheHoverboar
     EXPECT_TRUE(board->object()->get<engine::AnimationStateMachine>()->isInState("PanelOpen"));
 }
 
+TEST_F(TimerPanelTest, AClosedPanelStopsCountingForTheHeroBeforeItIsFreed) {
+    Open(TypeItems::jetpack);
+    Open(TypeItems::magnet);
+    Steps(1);
+    ASSERT_EQ(PanelShowUseItem::OpenPanels(TypeItems::jetpack).size(), 1u);
+    Panel(TypeItems::jetpack)->object()->destroy();  // freed only at the end of the frame
+    EXPECT_TRUE(PanelShowUseItem::OpenPanels(TypeItems::jetpack).empty());
+    EXPECT_EQ(PanelShowUseItem::OpenPanels(TypeItems::magnet).size(), 1u);
+}
+
 TEST_F(TimerPanelTest, DurationIsARoundedDrawFromTheRangeInPhysicsSteps) {
     Modules::timeUseMagnet = {13, 15};
     Open(TypeItems::magnet);

@@ -25,6 +25,18 @@ TEST_F(Contacts, FrontHitOnABarrierCrashesAndOpensSaveMeAfterItsDelay) {
     EXPECT_TRUE(Modules::mesSaveMeBox->shownSelf());  // 1 s after the crash
 }
 
+TEST_F(Contacts, CrashInARaceCancelsTheRoomInsteadOfOfferingSaveMe) {
+    street();
+    spawnHero();
+    auto& rooms = rt.create("NetworkManager").add<RoomInbox>();
+    Modules::networkManager = rooms.object();
+    Modules::startViewOnline = true;
+    ctl->ColliderWithBarrier(TypeFalling::front);
+    frames(60);
+    EXPECT_FALSE(Modules::mesSaveMeBox->shownSelf());
+    EXPECT_EQ(rooms.got, std::vector<std::string>{"CancelRoom"});
+}
+
 struct FallCase {
     TypeFalling falling;
     StatusHero status;

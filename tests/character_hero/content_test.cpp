@@ -3,6 +3,7 @@
 
 #include "character/item_add_hero.h"
 #include "character/play_sparks_skis.h"
+#include "character/shadow_fixed.h"
 #include "character/skis_controller.h"
 #include "content/characters/hero_clips.h"
 #include "hero_fixture.h"
@@ -49,6 +50,22 @@ TEST_F(Content, SevenHeroesWithTheirIdsBodiesAndEveryClipJoint) {
     }
     EXPECT_EQ(bodies.size(), 7u);
     EXPECT_EQ(notes.size(), 7u);
+}
+
+TEST_F(Content, HeroCastsAShadowAndCarriesASpareBoardOnlyWhileNoneIsRidden) {
+    street();
+    spawnHero();
+    SceneObject* spare = Modules::GetChildGameObject(hero, "SpareSkis");
+    ASSERT_NE(spare, nullptr);
+    ASSERT_NE(hero->get<ShadowFixed>(), nullptr);
+    Modules::containMainGame = &rt.create("MainGame");  // the shadow shows only on the run screen
+    Modules::totalSkis = 2;
+    frames(2);
+    EXPECT_NE(hero->get<ShadowFixed>()->shadowShow.get(), nullptr);
+    EXPECT_TRUE(spare->shownSelf());
+    ctl->UseSkis();
+    frames(2);
+    EXPECT_FALSE(spare->shownSelf());  // the board is ridden now
 }
 
 TEST_F(Content, EachHeroHasItsOwnSilhouetteAndColours) {

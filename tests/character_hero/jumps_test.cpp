@@ -40,8 +40,8 @@ struct JumpCase {
 TEST_F(Jumps, EachJumpKindReachesItsHeightAndHoldsThere) {
     const JumpCase cases[] = {{"plain", false, false, 5, 0.2f},
                               {"sneakers", true, false, 7, 0.5f},
-                              // Too low for the high jump: a plain one, still with the sneakers' hold.
-                              {"sneakers under a low bridge", true, true, 5, 0.5f}};
+                              // Too low for the high jump: a plain one, with the plain hold.
+                              {"sneakers under a low bridge", true, true, 5, 0.2f}};
     for (const JumpCase& c : cases) {
         SCOPED_TRACE(c.name);
         ResetRunState();
@@ -155,10 +155,15 @@ TEST_F(Jumps, GroundHeightLooksThroughBarriersThatMayBeCleared) {
     EXPECT_NEAR(ctl->GetGroundNear(), 0.0f, 1e-3f);
 }
 
-TEST_F(Jumps, FallingOutOfTheWorldEndsTheRun) {
+TEST_F(Jumps, FallingOutOfTheWorldEndsTheRunAndTheRace) {
+    auto& rooms = rt.create("NetworkManager").add<RoomInbox>();
+    Modules::networkManager = rooms.object();
     spawnHero();  // no street at all
+    Modules::startViewOnline = true;
     ASSERT_TRUE(framesUntil([&] { return Modules::statusGame == StatusGame::over; }, 400));
     EXPECT_LT(pos().y, -50);
+    EXPECT_FALSE(Modules::startViewOnline);
+    EXPECT_EQ(rooms.got, std::vector<std::string>{"ResetRoom"});
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "hero_fixture.h"
 
+#include "flow/page_main_game.h"
+
 namespace hero_test {
 namespace {
 
@@ -158,6 +160,55 @@ TEST_F(PowerUps, HoverboardFromTheStock) {
     ctl->UseSkis();  // already on a board
     EXPECT_EQ(Modules::totalSkis, 1);
     EXPECT_EQ(CountNamed(hero, "Skis"), 1);
+}
+
+TEST_F(PowerUps, HoverboardAtTheLastGuideStepEndsTheGuideAndShowsTheChallengeForTwoSeconds) {
+    struct Case {
+        const char* name;
+        int headStarts;
+        const char* guideAfter;  // with head starts the guide goes on to the hoverbike
+    } cases[] = {{"no head starts", 0, "NO"}, {"head starts owned", 1, "YES"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetRunState();
+        street();
+        SceneObject& guide = rt.create("PanelGameGuide");
+        SceneObject& challenge = rt.create("PanelChallenge");
+        challenge.setShown(false);
+        // The main page, hidden so it runs nothing of its own; it publishes its handles at creation.
+        SceneObject& game = rt.create("MainGame");
+        SceneObject& camContent = rt.create("CamContent", &game);
+        camContent.setShown(false);
+        camContent.addWith<PageMainGame>([&](PageMainGame& p) {
+            p.containMainGame = &game;
+            p.containMesItems = Modules::containMesItems;
+            p.panelShowEatItemsLeft = Modules::panelShowEatItemsLeft;
+            p.panelShowEatItemsRight = Modules::panelShowEatItemsRight;
+            p.mesSaveMeBox = Modules::mesSaveMeBox;
+            p.panelGameGuide = &guide;
+            p.panelChallenge = &challenge;
+        });
+        content::PublishPowerUpModels(models);
+        spawnHero();
+        Modules::gameGuide = "YES";
+        Modules::stepGuide = 4;
+        Modules::totalHeadStart = c.headStarts;
+        Modules::allowUseHoverbike = false;
+        Modules::dataChallengeUse = "1;GO";
+        ctl->UseSkis();
+        EXPECT_TRUE(Modules::useSkis);
+        EXPECT_EQ(Modules::stepGuide, 5);
+        EXPECT_EQ(Modules::gameGuide, c.guideAfter);
+        EXPECT_EQ(Modules::allowUseHoverbike, c.headStarts > 0);
+        frames(52);
+        EXPECT_EQ(guide.shownSelf(), c.headStarts > 0);
+        if (c.headStarts == 0) {
+            EXPECT_TRUE(challenge.shownSelf());  // 1 s after the guide ended
+            frames(100);
+            EXPECT_FALSE(challenge.shownSelf());  // and 2 s later the main page hides it again
+        }
+        clearScene();
+    }
 }
 
 TEST_F(PowerUps, HoverboardIsRefusedWithoutStockInFlightOrOnTheBonusRoad) {

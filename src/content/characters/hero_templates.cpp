@@ -1,19 +1,15 @@
-#include <memory>
 #include <string>
 
 #include "character/hero_attractors.h"
 #include "character/hero_controller.h"
-#include "character/shadow_fixed.h"
 #include "content/characters/character_content.h"
 #include "content/characters/hero_clips.h"
 #include "content/characters/hero_figure.h"
+#include "content/companions/companion_content.h"
 #include "platform/animation/clip_player.h"
 #include "platform/core/runtime.h"
 #include "platform/physics/capsule_collider.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/render/material.h"
-#include "platform/render/mesh_renderer.h"
-#include "platform/render/mesh_shapes.h"
 #include "world/magnet_controller.h"
 
 namespace content {
@@ -35,15 +31,6 @@ void TuneHero(HeroController& hero) {
     hero.timeFlying = 3.0f;
 }
 
-ObjectHandle BuildShadowTemplate(engine::Runtime& rt) {
-    engine::SceneObject& shadow = rt.createTemplate("HeroShadow");
-    auto material = std::make_shared<engine::Material>("HeroShadow", engine::Color{0, 0, 0, 0.45f});
-    material->setTransparent(true);
-    material->setUnlit(true);
-    shadow.add<engine::MeshRenderer>(engine::shapes::cylinder(0.55f, 0.01f, 20), material);
-    return &shadow;
-}
-
 ObjectHandle Attractor(engine::SceneObject& parent, const char* name, TypeMagnet type) {
     engine::SceneObject& o = parent.runtime().create(name, &parent);
     o.setLocalPosition({0, 1.0f, 0});
@@ -52,7 +39,7 @@ ObjectHandle Attractor(engine::SceneObject& parent, const char* name, TypeMagnet
     return &o;
 }
 
-ObjectHandle BuildHero(engine::Runtime& rt, const HeroLook& look, const ObjectHandle& shadow) {
+ObjectHandle BuildHero(engine::Runtime& rt, const HeroLook& look, engine::SceneObject& shadow) {
     engine::SceneObject& root = rt.createTemplate(std::string("Hero") + look.idHero);
     root.addWith<engine::RigidBody>([](engine::RigidBody& b) {
         b.setMass(1);
@@ -85,11 +72,10 @@ ObjectHandle BuildHero(engine::Runtime& rt, const HeroLook& look, const ObjectHa
     follow.sneakerAttractor = Attractor(attractors, "SneakerAttractor", TypeMagnet::sneaker);
     follow.hoverboardAttractor = Attractor(attractors, "HoverboardAttractor", TypeMagnet::hoverboard);
 
-    root.addWith<ShadowFixed>([&](ShadowFixed& s) {
-        s.fakeShadow = shadow;
-        s.pointRaycast = &rayPoint;
-        s.colliderAllow = engine::layers::mask({"Default", "QTV-Terrain", "QTV-Barrier"});
-    });
+    companions::AddHeroShadow(rt, root, shadow);
+    engine::SceneObject* boardBone = Modules::GetChildGameObject(&root, bones::board);
+    engine::SceneObject* back = Modules::GetChildGameObject(&root, bones::back);
+    if (boardBone && back) companions::AddSpareBoard(rt, root, *boardBone, *back);
 
     auto& hero = root.add<HeroController>();
     hero.idHero = look.idHero;
@@ -110,7 +96,7 @@ ObjectHandle BuildHero(engine::Runtime& rt, const HeroLook& look, const ObjectHa
 }  // namespace
 
 std::vector<ObjectHandle> BuildHeroTemplates(engine::Runtime& rt) {
-    ObjectHandle shadow = BuildShadowTemplate(rt);
+    engine::SceneObject& shadow = companions::BuildShadowTemplate(rt);
     std::vector<ObjectHandle> heroes;
     for (const HeroLook& look : HeroLooks()) heroes.push_back(BuildHero(rt, look, shadow));
     return heroes;

@@ -15,7 +15,7 @@ engine::SceneObject& BuildShadowTemplate(engine::Runtime& rt) {
     auto shade = std::make_shared<engine::Material>("HeroShadow", engine::Color{0, 0, 0, 0.45f});
     shade->setTransparent(true);
     shade->setUnlit(true);
-    root.add<engine::MeshRenderer>(engine::shapes::plane(1.4f, 1.4f), shade);
+    root.add<engine::MeshRenderer>(engine::shapes::cylinder(0.55f, 0.01f, 20), shade);  // a round blot
     return root;
 }
 
