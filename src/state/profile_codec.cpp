@@ -1,12 +1,16 @@
 #include "state/profile_codec.h"
 
 #include <cmath>
+#include <limits>
 
 #include "state/modules.h"
 
 namespace ProfileCodec {
 
 int RoundHalfEven(double v) {
+    // Stored texts near the int limits decode to values that would overflow the cast: keep them in range.
+    if (!(v > -2147483648.0)) return std::numeric_limits<int>::min();
+    if (!(v < 2147483647.0)) return std::numeric_limits<int>::max();
     double r = std::floor(v);
     double diff = v - r;
     if (diff > 0.5 || (diff == 0.5 && std::fmod(r, 2.0) != 0)) r += 1;

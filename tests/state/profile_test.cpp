@@ -174,6 +174,8 @@ TEST(ProfileCodecTest, FixedPointKeepsTheSignApartAndRoundsHalvesToEven) {
         EXPECT_FLOAT_EQ(DecodeFixed(EncodeFixed(c.v)), c.back) << c.v;
     }
     EXPECT_FLOAT_EQ(DecodeFixed("-12-34"), -1.234f) << "every minus is dropped";
+    EXPECT_EQ(EncodeFixed(DecodeFixed("2147483647")), "2147483647") << "no overflow at the int limit";
+    EXPECT_EQ(EncodeFixed(-3.0e9f), "-2147483648");
     EXPECT_EQ(FloatAsInt(12.5f), "12");
     EXPECT_EQ(FloatAsInt(13.5f), "14");
     EXPECT_EQ(SplitList("001;;003"), (std::vector<std::string>{"001", "", "003"}));
