@@ -44,6 +44,7 @@ std::string usageText() {
            "  --seconds N        quit after N seconds of game time\n"
            "  --seed S           random seed, for repeatable runs\n"
            "  --screenshot FILE  save the last frame as PNG on quit\n"
+           "  --demo             show the renderer's self-check scene instead of the game\n"
            "  --help             show this text\n";
 }
 
@@ -80,6 +81,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         } else if (flag == "--autopilot") {
             if (!noValue()) return r;
             o.autopilot = true;
+        } else if (flag == "--demo") {
+            if (!noValue()) return r;
+            o.demo = true;
         } else if (flag == "--server") {
             if (!needValue()) return r;
             if (value.rfind("http://", 0) != 0 && value.rfind("https://", 0) != 0) {

@@ -17,6 +17,7 @@ struct AppOptions {
     std::optional<double> seconds;  // quit after this much game time
     std::optional<std::uint64_t> seed;
     std::string screenshot;      // PNG of the last frame, written on quit
+    bool demo = false;           // the renderer's self-check scene instead of the game
     bool help = false;
 };
 

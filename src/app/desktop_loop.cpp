@@ -6,7 +6,7 @@
 #include "platform/core/runtime.h"
 #include "platform/desktop/desktop_app.h"
 
-int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string& language) {
+int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string& language, const FrameHooks& hooks) {
     engine::DesktopOptions desktop;
     desktop.width = options.width;
     desktop.height = options.height;
@@ -17,8 +17,10 @@ int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string
         std::cerr << "zorvik: cannot start the window: " << error << "\n";
         return 1;
     }
-    while (!quitSignalled() && app.runFrame()) {
+    while (!quitSignalled() && !(hooks.quit && hooks.quit())) {
         if (options.seconds && rt.time().realTime >= *options.seconds) break;
+        if (hooks.beforeFrame) hooks.beforeFrame();
+        if (!app.runFrame()) break;
     }
     if (!options.screenshot.empty() && !app.saveScreenshot(options.screenshot)) {
         std::cerr << "zorvik: could not write the screenshot " << options.screenshot << "\n";

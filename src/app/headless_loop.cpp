@@ -1,13 +1,25 @@
+#include <chrono>
+
 #include "app/quit_signal.h"
 #include "app/run_loops.h"
 #include "platform/core/runtime.h"
 
-int runHeadless(engine::Runtime& rt, const AppOptions& options) {
+HeadlessRun runHeadless(engine::Runtime& rt, const AppOptions& options, const FrameHooks& hooks) {
+    using Clock = std::chrono::steady_clock;
     constexpr float kStep = 1.0f / 60.0f;
+    HeadlessRun run;
     rt.input().setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
-    while (!quitSignalled()) {
+    if (options.seconds) run.frameMicros.reserve(static_cast<std::size_t>(*options.seconds * 60) + 16);
+    const auto start = Clock::now();
+    while (!quitSignalled() && !(hooks.quit && hooks.quit())) {
         if (options.seconds && rt.time().realTime >= *options.seconds) break;
+        if (hooks.beforeFrame) hooks.beforeFrame();
+        const auto frameStart = Clock::now();
         rt.frame(kStep);
+        run.frameMicros.push_back(std::chrono::duration<float, std::micro>(Clock::now() - frameStart).count());
+        ++run.frames;
     }
-    return 0;
+    run.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    run.simSeconds = rt.time().realTime;
+    return run;
 }

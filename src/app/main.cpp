@@ -3,14 +3,19 @@
 #include <vector>
 
 #include "app/app_options.h"
+#include "app/autopilot_report.h"
+#include "app/game_services.h"
 #include "app/quit_signal.h"
 #include "app/run_loops.h"
 #include "content/demo_scene.h"
+#include "content/scenes/game_scenes.h"
+#include "flow/autopilot.h"
 #include "platform/core/random.h"
 #include "platform/core/runtime.h"
 #include "platform/log.h"
 #include "platform/services/data_directory.h"
 #include "platform/services/system_language.h"
+#include "state/modules.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -44,13 +49,34 @@ int main(int argc, char** argv) {
         !options.dataDirectory.empty() ? options.dataDirectory : engine::defaultDataDirectory();
     engine::logLine("data folder: " + dataDirectory);
 
-    engine::Runtime rt;
-    registerDemoScene(rt);
-    rt.loadScene(std::string(kDemoSceneName));
+    GameServices services(options, dataDirectory);
+    if (!options.server.empty()) Modules::SetServerBase(options.server);
 
-    if (options.headless) return runHeadless(rt, options);
+    engine::Runtime rt;
+    content::RegisterGameScenes(rt);
+    registerDemoScene(rt);
+    Autopilot* autopilot = nullptr;
+    if (options.autopilot) {
+        engine::SceneObject& bot = rt.create("Autopilot");
+        bot.keepAcrossSceneLoads();
+        autopilot = &bot.add<Autopilot>();
+    }
+    rt.loadScene(std::string(options.demo ? kDemoSceneName : content::kLoadingScene));
+
+    FrameHooks hooks;
+    hooks.beforeFrame = [&services] { services.poll(); };
+    hooks.quit = [&services] { return services.quitRequested(); };
+
+    if (options.headless) {
+        HeadlessRun run = runHeadless(rt, options, hooks);
+        if (autopilot) {
+            engine::logLine(runLengthSummary(autopilot->stats));
+            std::cout << autopilotReport(run, autopilot->stats) << std::endl;
+        }
+        return 0;
+    }
 #ifdef ZORVIK_HAS_DESKTOP
-    return runDesktop(rt, options, language.empty() ? "EN" : language);
+    return runDesktop(rt, options, language.empty() ? "EN" : language, hooks);
 #else
     return 2;
 #endif

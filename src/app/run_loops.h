@@ -1,13 +1,31 @@
 #pragma once
+#include <functional>
+#include <vector>
+
 #include "app/app_options.h"
 
 namespace engine {
 class Runtime;
 }
 
-// Runs frames until --seconds of game time have passed (or the program is asked to stop).
-// Returns the process exit code.
-int runHeadless(engine::Runtime& rt, const AppOptions& options);
+// What the program does around each frame: poll outside services first, and ask whether to stop.
+struct FrameHooks {
+    std::function<void()> beforeFrame;
+    std::function<bool()> quit;
+};
+
+// How a headless run went: simulated and wall time, and the time of each frame's game logic and
+// physics in microseconds.
+struct HeadlessRun {
+    long long frames = 0;
+    double simSeconds = 0;
+    double wallMs = 0;
+    std::vector<float> frameMicros;
+};
+
+// Runs fixed 1/60 s frames as fast as the machine allows until --seconds of game time have passed (or
+// the program is asked to stop).
+HeadlessRun runHeadless(engine::Runtime& rt, const AppOptions& options, const FrameHooks& hooks);
 #ifdef ZORVIK_HAS_DESKTOP
-int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string& language);
+int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string& language, const FrameHooks& hooks);
 #endif

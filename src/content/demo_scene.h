@@ -4,7 +4,7 @@
 
 #include "platform/core/runtime.h"
 
-// A scene built in code that shows what the renderer does until the game's own scenes exist: a lit
+// The renderer's self-check scene (zorvik --demo), built in code: a lit
 // street of boxes, cylinders and spheres receding into fog with the world bend, a moving shape, and
 // one line of text in each script the game ships.
 inline constexpr std::string_view kDemoSceneName = "Demo";

@@ -23,7 +23,8 @@ void LoadController::CheckProgress() {
         if (auto* builder = pool->get<CreatePoolTerrains>()) fill = builder->GetPercent();
     if (auto* bar = imgProgress.get()) {
         bar->setFillAmount(fill);
-        bar->color = engine::lerp(colorStart, colorEnd, engine::clamp01(fill));
+        // A blend at 1 can miss the end colour by a rounding step; a full bar shows it exactly.
+        bar->color = fill >= 1.0f ? colorEnd : engine::lerp(colorStart, colorEnd, engine::clamp01(fill));
     }
     if (fill >= 1.0f) {
         if (engine::SceneObject* panel = effectPanel.get()) {

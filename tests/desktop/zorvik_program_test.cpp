@@ -88,14 +88,14 @@ TEST(ZorvikProgram, FlagsAreCheckedAndListed) {
     EXPECT_EQ(run(kProgram + " --headless --seconds=0.5 --size=320x480 --language=VI --autopilot").exitCode, 0);
 }
 
-// The whole program under a virtual X screen, judged by its own screenshot.
+// The renderer's self-check scene under a virtual X screen, judged by its own screenshot.
 TEST(ZorvikProgram, WindowShowsTheLitFoggedStreetAndAllScripts) {
     if (!fs::exists("/usr/bin/xvfb-run") || !fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
     TempFolder dir;
     const std::string shot = dir.path() + "/shot.png";
     Result r = run("MESA_GL_VERSION_OVERRIDE=3.3 MESA_GLSL_VERSION_OVERRIDE=330 SDL_AUDIODRIVER=dummy "
                    "xvfb-run -a -s '-screen 0 480x800x24' " +
-                   kProgram + " --seconds 1 --language EN --data " + dir.path() + " --screenshot " + shot);
+                   kProgram + " --demo --seconds 1 --language EN --data " + dir.path() + " --screenshot " + shot);
     ASSERT_EQ(r.exitCode, 0) << r.output;
     Image image = readPng(shot);
     ASSERT_EQ(image.width, 480);
@@ -174,4 +174,33 @@ TEST(ZorvikProgram, WindowShowsTheLitFoggedStreetAndAllScripts) {
         EXPECT_GT(ink, cpuInk * 0.7);
         EXPECT_LT(ink, cpuInk * 1.45);
     }
+}
+
+// The game itself under a virtual X screen: after loading, the menu shows the lit street, the hero and
+// the menu's texts and buttons.
+TEST(ZorvikProgram, WindowBootsTheGameIntoItsMenu) {
+    if (!fs::exists("/usr/bin/xvfb-run") || !fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    TempFolder dir;
+    const std::string shot = dir.path() + "/menu.png";
+    Result r = run("MESA_GL_VERSION_OVERRIDE=3.3 MESA_GLSL_VERSION_OVERRIDE=330 SDL_AUDIODRIVER=dummy "
+                   "xvfb-run -a -s '-screen 0 480x800x24' " +
+                   kProgram + " --seconds 6 --language EN --seed 2 --data " + dir.path() + " --screenshot " + shot);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    Image image = readPng(shot);
+    ASSERT_EQ(image.width, 480);
+    ASSERT_EQ(image.height, 800);
+    std::vector<bool> seen(1 << 15);
+    int distinct = 0, bright = 0;
+    for (int y = 0; y < 800; ++y)
+        for (int x = 0; x < 480; ++x) {
+            Rgb p = pixelAt(image, x, y);
+            int key = (p.r >> 3) << 10 | (p.g >> 3) << 5 | (p.b >> 3);
+            if (!seen[key]) {
+                seen[key] = true;
+                ++distinct;
+            }
+            bright += (p.r + p.g + p.b) / 3 > 200;
+        }
+    EXPECT_GT(distinct, 200) << "a lit scene has many shades; the loading screen has few";
+    EXPECT_GT(bright, 2000) << "white menu texts and the sky";
 }

@@ -1,6 +1,5 @@
-#include <memory>
-
 #include "content/flow/flow_look.h"
+#include "content/scenes/effect_panel.h"
 #include "content/scenes/game_resources.h"
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/goal_tokens.h"
@@ -8,10 +7,7 @@
 #include "content/world/world_content.h"
 #include "flow/list_resources_game.h"
 #include "flow/load_controller.h"
-#include "flow/run_effect_panel.h"
 #include "online/load_list_enemy.h"
-#include "platform/animation/animation_clip.h"
-#include "platform/animation/animation_state_machine.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_canvas.h"
 #include "state/load_data_game.h"
@@ -22,34 +18,9 @@ namespace {
 
 namespace look = flow_look;
 using engine::Color;
-using engine::Vec2;
 
 constexpr Color kBackTop{0.07f, 0.11f, 0.26f, 1};
 constexpr Color kBarBack{0.03f, 0.05f, 0.12f, 0.9f};
-
-// The curtain closes from the top down and opens back up; the panel shrinks to its top edge.
-std::shared_ptr<const engine::AnimationClip> CurtainClip(const char* name, float from, float to, float seconds) {
-    auto c = std::make_shared<engine::AnimationClip>(name, seconds);
-    c->scale("Curtain", 0, {1, from, 1}).scale("Curtain", seconds, {1, to, 1});
-    return c;
-}
-
-engine::SceneObject& BuildEffectPanel(engine::Runtime& rt, engine::SceneObject& canvas) {
-    engine::SceneObject& panel = look::FullNode(rt, canvas, "EffectPanel");
-    engine::SceneObject& curtain = look::FullNode(rt, panel, "Curtain");
-    curtain.get<engine::UiRect>()->pivot = {0.5f, 1};
-    look::AddImage(curtain, nullptr, kBackTop);
-    curtain.setLocalScale({1, 0, 1});
-    auto& sm = panel.add<engine::AnimationStateMachine>();
-    sm.addState({"Idle", nullptr, 1, true});
-    sm.addState({"Open", CurtainClip("CurtainOpen", 1, 0, 1.0f), 1, false});
-    sm.addState({"Close", CurtainClip("CurtainClose", 0, 1, 1.0f), 1, false});
-    sm.addTransition({"", "Open", {engine::TransitionCondition::onTrigger("TriOpen")}, -1, 0, true});
-    sm.addTransition({"", "Close", {engine::TransitionCondition::onTrigger("TriClose")}, -1, 0, true});
-    panel.addWith<RunEffectPanel>([](RunEffectPanel& p) { p.startOpen = false; });
-    panel.setShown(false);
-    return panel;
-}
 
 // Pools and the resource holder outlive this scene: the game scene streams the pooled segments,
 // pickups and effects, and the holder keeps the sounds' players and the rival fetch.
@@ -101,8 +72,6 @@ void BuildLoadingScene(engine::Runtime& rt) {
 
     engine::SceneObject& title = look::Node(rt, canvas, "Title", {0, 150}, {440, 120});
     look::AddText(title, "Zorvik!", 84, look::kAccent);
-    engine::SceneObject& tagline = look::Node(rt, canvas, "Tagline", {0, 80}, {440, 40});
-    look::AddText(tagline, "Run. Dodge. Don't get caught.", 22, look::kSoftText, "Body");
     look::Icon(rt, canvas, "Coin", {0, -30}, 96, look::CoinSprite(), look::kAccent);
 
     engine::SceneObject& wait = look::Node(rt, canvas, "TextWaitAMoment", {0, -170}, {400, 40});
@@ -116,7 +85,7 @@ void BuildLoadingScene(engine::Runtime& rt) {
     fill.fillMethod = engine::UiImage::FillMethod::horizontal;
     fill.setFillAmount(0);
 
-    engine::SceneObject& panel = BuildEffectPanel(rt, canvas);
+    engine::SceneObject& panel = BuildEffectPanel(rt, canvas, false);
 
     auto& loader = canvas.addWith<LoadController>([&](LoadController& l) {
         l.poolTerrains = kept.poolTerrains;

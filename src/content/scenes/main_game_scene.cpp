@@ -2,9 +2,11 @@
 #include "content/companions/companion_content.h"
 #include "content/flow/flow_content.h"
 #include "content/flow/flow_look.h"
+#include "content/scenes/effect_panel.h"
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/main_page_layout.h"
 #include "content/scenes/page_roots.h"
+#include "content/scenes/rate_box.h"
 #include "content/world/world_content.h"
 #include "flow/debug_controller.h"
 #include "flow/message_save_me.h"
@@ -77,6 +79,7 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
         }
     }
     page.butShareVideo = saveMe.butShareVideo;
+    page.rateBox = &BuildRateBox(rt, boxes);
     page.missionsBox = flow::BuildMissionsBox(rt, boxes, camera).root;
     page.challengeBox = flow::BuildChallengeBox(rt, boxes, camera).root;
 }
@@ -123,10 +126,14 @@ void BuildMainGameScene(engine::Runtime& rt) {
     page.panelFakeCity = street.fakeCity;
 
     WireTemplates(rt, page);
-    BuildMainPageLayout(rt, mainRoot, page);
+    RivalEffect rival = BuildMainPageLayout(rt, mainRoot, page);
+    street.terrain->effectAvatar = rival.effectAvatar;
+    street.terrain->containEffectAvatar = rival.containEffectAvatar;
     WireBoxes(rt, camera, page);
     WirePages(rt, page);
     WireDebugOverlay(rt);
+    // The game opens from behind the loading screen's closed curtain.
+    BuildEffectPanel(rt, CanvasRoot(rt, "Curtain", 30), true);
 }
 
 }  // namespace content

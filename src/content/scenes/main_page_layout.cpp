@@ -7,7 +7,9 @@
 #include "content/flow/flow_look.h"
 #include "content/scenes/scene_icons.h"
 #include "flow/auto_scale_ui_label.h"
+#include "flow/deactive_message_box.h"
 #include "flow/page_main_game.h"
+#include "flow/play_audio_on_enable.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animation_state_machine.h"
 #include "platform/ui/ui_rect.h"
@@ -108,6 +110,24 @@ engine::SceneObject& BuildBuyButton(engine::Runtime& rt) {
     return root;
 }
 
+// "Overtaken!": the passed rival's avatar and name rise over the street and fade.
+engine::SceneObject& BuildRivalEffect(engine::Runtime& rt) {
+    engine::SceneObject& root = rt.createTemplate("EffectAvatar");
+    root.addWith<engine::UiRect>([](engine::UiRect& r) { r.sizeDelta = {280, 72}; });
+    engine::SceneObject& body = look::FullNode(rt, root, "Body");
+    look::AddImage(body, look::RoundedSprite(), look::kBannerBack).raycastTarget = false;
+    engine::SceneObject& avatar = look::Node(rt, body, "Avatar", {-105, 0}, {56, 56});
+    look::AddImage(avatar, icons::Avatar(), Color::white()).raycastTarget = false;
+    engine::SceneObject& name = look::Node(rt, body, "TextHighScore", {30, 0}, {200, 50});
+    look::AddText(name, "", 22, look::kAccent, "Title", engine::UiAlignment::middleLeft);
+    auto clip = std::make_shared<engine::AnimationClip>("EffectAvatarRise", 1.5f);
+    clip->position("Body", 0, {0, 0, 0}).position("Body", 1.5f, {0, 90, 0});
+    clip->scale("Body", 0, {0.5f, 0.5f, 1}).scale("Body", 0.25f, {1.1f, 1.1f, 1}).scale("Body", 0.4f, {1, 1, 1});
+    auto& sm = root.add<engine::AnimationStateMachine>();
+    sm.addState({"Rise", clip, 1, false});
+    return root;
+}
+
 void BuildMenu(engine::Runtime& rt, engine::SceneObject& root, PageMainGame& page) {
     engine::SceneObject& menu = look::FullNode(rt, root, "ContainUIMenu");
     page.containUIMenu = &menu;
@@ -135,10 +155,10 @@ void BuildMenu(engine::Runtime& rt, engine::SceneObject& root, PageMainGame& pag
     engine::SceneObject& title = Pinned(rt, menu, "Title", {0.5f, 1}, {0, -150}, {440, 110});
     look::AddText(title, "Zorvik!", 88, look::kAccent);
 
-    // Missions and challenge.
-    engine::SceneObject& goals = Pinned(rt, menu, "Goals", {0.5f, 0}, {0, 360}, {440, 60});
-    look::Button missions = look::MakeButton(rt, goals, "Missions", {-110, 0}, {200, 54}, Color(0.55f, 0.32f, 0.85f, 0.95f), "Missions", 22);
-    look::Button challenge = look::MakeButton(rt, goals, "Challenge", {110, 0}, {200, 54}, Color(0.90f, 0.50f, 0.15f, 0.95f), "Challenge", 22);
+    // Missions and challenge under the title, clear of the hero.
+    engine::SceneObject& goals = Pinned(rt, menu, "Goals", {0.5f, 1}, {0, -232}, {440, 50});
+    look::Button missions = look::MakeButton(rt, goals, "Missions", {-100, 0}, {180, 46}, Color(0.55f, 0.32f, 0.85f, 0.95f), "Missions", 20);
+    look::Button challenge = look::MakeButton(rt, goals, "Challenge", {100, 0}, {180, 46}, Color(0.90f, 0.50f, 0.15f, 0.95f), "Challenge", 20);
     page.textButMission = missions.label;
     page.textButChallenge = challenge.label;
     Bind(missions, page, &PageMainGame::ButtonMissionsClick);
@@ -205,6 +225,38 @@ void BuildCrackGlass(engine::Runtime& rt, engine::SceneObject& hud, PageMainGame
     page.panelCrackGlass = &crack;
 }
 
+// The golden curtain that covers the screen while the hero is carried onto or off the bonus road: it
+// rolls down on "TriOpen", holds in "BGEffectBonusRoadShow" (the hero's cue), and rolls up and hides
+// itself on "TriClose".
+engine::SceneObject& BuildBonusCover(engine::Runtime& rt, engine::SceneObject& hud) {
+    engine::SceneObject& panel = look::FullNode(rt, hud, "PanelBGEffectBonus");
+    engine::SceneObject& cover = look::FullNode(rt, panel, "Cover");
+    cover.get<engine::UiRect>()->pivot = {0.5f, 1};
+    look::AddImage(cover, nullptr, Color(1.0f, 0.80f, 0.25f, 1)).raycastTarget = false;
+    engine::SceneObject& star = look::Node(rt, cover, "Star", {0, 0}, {220, 220});
+    look::AddImage(star, icons::Star(), Color(1, 1, 1, 0.9f)).raycastTarget = false;
+    auto roll = [](const char* name, float from, float to) {
+        auto c = std::make_shared<engine::AnimationClip>(name, 0.35f);
+        c->scale("Cover", 0, {1, from, 1}).scale("Cover", 0.35f, {1, to, 1});
+        return c;
+    };
+    auto hold = std::make_shared<engine::AnimationClip>("BGEffectBonusRoadShow", 0.2f);
+    hold->scale("Cover", 0, {1, 1, 1}).scale("Cover", 0.2f, {1, 1, 1});
+    auto close = roll("BGEffectBonusRoadClose", 1, 0);
+    close->event(0.35f, "DeactiveBox");
+    panel.add<DeactiveMessageBox>();
+    auto& sm = panel.add<engine::AnimationStateMachine>();
+    sm.addState({"Idle", nullptr, 1, true});
+    sm.addState({"BGEffectBonusRoadOpen", roll("BGEffectBonusRoadOpen", 0, 1), 1, false});
+    sm.addState({"BGEffectBonusRoadShow", hold, 1, true});
+    sm.addState({"BGEffectBonusRoadClose", close, 1, false});
+    sm.addTransition({"", "BGEffectBonusRoadOpen", {engine::TransitionCondition::onTrigger("TriOpen")}, -1, 0, true});
+    sm.addTransition({"BGEffectBonusRoadOpen", "BGEffectBonusRoadShow", {}, 1, 0, false});
+    sm.addTransition({"", "BGEffectBonusRoadClose", {engine::TransitionCondition::onTrigger("TriClose")}, -1, 0, true});
+    panel.setShown(false);
+    return panel;
+}
+
 void BuildHud(engine::Runtime& rt, engine::SceneObject& root, PageMainGame& page) {
     engine::SceneObject& hud = look::FullNode(rt, root, "ContainUIPlay");
     page.containUIPlay = &hud;
@@ -258,10 +310,7 @@ void BuildHud(engine::Runtime& rt, engine::SceneObject& root, PageMainGame& page
     BuildGuide(rt, hud, page);
     BuildCrackGlass(rt, hud, page);
 
-    engine::SceneObject& bonusBack = look::FullNode(rt, hud, "PanelBGEffectBonus");
-    look::AddImage(bonusBack, nullptr, Color(1, 0.85f, 0.3f, 0.18f)).raycastTarget = false;
-    bonusBack.setShown(false);
-    page.panelBGEffectBonus = &bonusBack;
+    page.panelBGEffectBonus = &BuildBonusCover(rt, hud);
     engine::SceneObject& raceResult = look::FullNode(rt, hud, "ParentResultOnline");
     page.parentResultOnline = &raceResult;
 
@@ -271,15 +320,22 @@ void BuildHud(engine::Runtime& rt, engine::SceneObject& root, PageMainGame& page
     page.panelBonus = banners.panelBonus;
     page.panelTextEffectBonus = banners.panelTextEffectBonus;
     page.panelTextEffectWinLose = banners.panelTextEffectWinLose;
+    // The bonus-road and race banners sound their fanfare each time they appear.
+    banners.panelTextEffectBonus->add<PlayAudioOnEnable>();
+    banners.panelTextEffectWinLose->add<PlayAudioOnEnable>();
 }
 
 }  // namespace
 
-void BuildMainPageLayout(engine::Runtime& rt, engine::SceneObject& root, PageMainGame& page) {
+RivalEffect BuildMainPageLayout(engine::Runtime& rt, engine::SceneObject& root, PageMainGame& page) {
     page.panelEffectAddPoint = &BuildEffectAddPoint(rt);
     page.panelShowBuyItems = &BuildBuyButton(rt);
     BuildHud(rt, root, page);
     BuildMenu(rt, root, page);
+    RivalEffect out;
+    out.effectAvatar = &BuildRivalEffect(rt);
+    out.containEffectAvatar = &Pinned(rt, *page.containUIPlay, "ContainEffectAvatar", {0.5f, 1}, {0, -300}, {10, 10});
+    return out;
 }
 
 }  // namespace content

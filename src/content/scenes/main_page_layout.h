@@ -9,6 +9,12 @@ namespace content {
 // the start menu (counters, title, "Tap to play", page buttons) and the play HUD (pause, score, coins,
 // multiplier, rival panel, buy buttons, timer panels, tutorial, plus-N effects, banners). Sets the
 // page's UI fields and binds its buttons to the page.
-void BuildMainPageLayout(engine::Runtime& rt, engine::SceneObject& root, PageMainGame& page);
+// Returns what the layout holds for the terrain streamer: the "rival overtaken" effect's template and
+// the HUD node it appears in.
+struct RivalEffect {
+    engine::SceneObject* effectAvatar = nullptr;
+    engine::SceneObject* containEffectAvatar = nullptr;
+};
+RivalEffect BuildMainPageLayout(engine::Runtime& rt, engine::SceneObject& root, PageMainGame& page);
 
 }  // namespace content

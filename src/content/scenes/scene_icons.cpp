@@ -54,13 +54,23 @@ SpritePtr Pause() {
 }
 
 SpritePtr Star() {
-    static SpritePtr s = Rasterise("icon_star", 64, [](float u, float v) {
-        // Five points: inside when the radius is below the star's outline at this angle.
-        const float a = std::atan2(v - 0.5f, u - 0.5f) + 3.14159265f / 2;
-        const float k = std::fmod(std::fabs(a) * 5 / (2 * 3.14159265f), 1.0f);
-        const float outline = 0.22f + 0.26f * std::fabs(1 - 2 * k);
-        return Dist(u, v, 0.5f, 0.5f) <= outline;
-    });
+    static SpritePtr s = [] {
+        // Ten corners, alternating outer and inner radius, the first pointing straight up.
+        std::vector<engine::Vec2> corners;
+        for (int i = 0; i < 10; ++i) {
+            const float a = 3.14159265f / 2 + static_cast<float>(i) * 3.14159265f / 5;
+            const float r = i % 2 == 0 ? 0.48f : 0.2f;
+            corners.push_back({0.5f + r * std::cos(a), 0.5f + r * std::sin(a)});
+        }
+        return Rasterise("icon_star", 64, [corners](float u, float v) {
+            bool inside = false;  // even-odd crossings of a ray to the right
+            for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+                const engine::Vec2 a = corners[i], b = corners[j];
+                if ((a.y > v) != (b.y > v) && u < (b.x - a.x) * (v - a.y) / (b.y - a.y) + a.x) inside = !inside;
+            }
+            return inside;
+        });
+    }();
     return s;
 }
 

@@ -1,0 +1,48 @@
+#include "app/game_services.h"
+
+#include "platform/log.h"
+#include "platform/platform_services.h"
+#include "platform/services/atomic_file.h"
+#include "platform/services/curl_http_client.h"
+#include "platform/services/file_preference_store.h"
+#include "platform/services/fixed_location_service.h"
+#include "platform/services/system_device_facts.h"
+
+namespace {
+
+// The locale lookup with LANGUAGE replaced, so a --language code wins over the user's locale.
+engine::EnvironmentLookup WithLanguage(const std::string& code) {
+    engine::EnvironmentLookup base = engine::processEnvironment();
+    if (code.empty()) return base;
+    return [base, code](const std::string& name) -> std::optional<std::string> {
+        if (name == "LANGUAGE") return code;
+        return base(name);
+    };
+}
+
+}  // namespace
+
+GameServices::GameServices(const AppOptions& options, const std::string& dataDirectory) {
+    if (!engine::ensureDirectory(dataDirectory)) engine::logLine("cannot create the data folder " + dataDirectory);
+    preferences_ = std::make_unique<engine::FilePreferenceStore>(dataDirectory + "/preferences.dat");
+    engine::SystemDeviceFactsOptions facts;
+    facts.dataDirectory = dataDirectory;
+    facts.environment = WithLanguage(options.language);
+    device_ = std::make_unique<engine::SystemDeviceFacts>(facts);
+    http_ = std::make_unique<engine::CurlHttpClient>();
+    location_ = std::make_unique<engine::FixedLocationService>();
+    engine::PlatformServices& s = engine::services();
+    s.preferences = preferences_.get();
+    s.device = device_.get();
+    s.http = http_.get();
+    s.location = location_.get();
+}
+
+GameServices::~GameServices() {
+    if (preferences_) preferences_->flush();
+    engine::services() = {};
+}
+
+void GameServices::poll() { http_->poll(); }
+
+bool GameServices::quitRequested() const { return device_->quitRequested(); }

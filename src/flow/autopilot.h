@@ -1,0 +1,72 @@
+#pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+#include "state/game_types.h"
+#include "state/modules.h"
+
+struct StreetAhead;
+
+// What the autopilot has played so far.
+struct AutopilotStats {
+    int runs = 0;
+    int crashes = 0;    // fatal crashes of the hero, revived or not
+    int revivals = 0;   // save-me revivals paid
+    float bestScore = 0;
+    long long coins = 0;  // picked up in all runs, the running one included
+    std::vector<float> runSeconds;  // play time of each finished run
+};
+
+// A bot that plays the game through the same input a player uses: it queues pointer presses, drags and
+// taps on the engine's input, so the main page and the UI see nothing but touches. In a run it reads
+// the street ahead lane by lane and jumps, ducks or changes lane; it follows the tutorial; it taps
+// "play" on the menu, pays for a revival while it can afford one early in a run and declines
+// otherwise, and takes the result page straight into the next run.
+class Autopilot : public engine::Cloneable<Autopilot> {
+public:
+    float lookRange = 110;        // street units read ahead
+    float jumpLead = 0.30f;       // seconds before a fence at which to jump
+    float duckLead = 0.28f;       // seconds before a bar at which to duck
+    float dodgeLead = 1.10f;      // seconds before a blocked lane at which to change lane
+    int maxRevivalsPerRun = 2;    // revivals bought per run while keys last
+    float menuPause = 0.6f;       // seconds between arriving on a screen and tapping on it
+
+    AutopilotStats stats;
+
+    void onFrame() override;
+
+private:
+    // One frame's worth of pointer events; a gesture is a few of them on consecutive frames.
+    struct Step {
+        enum class Kind { down, move, up } kind;
+        engine::Vec2 at;
+    };
+    void Track();
+    void Decide();
+    void PlayRun();
+    void FollowGuide();
+    // Taps the named UI object under `root` at `where` within its rect (0..1); false when it is not there.
+    bool TapNamed(engine::SceneObject* root, const std::string& name, engine::Vec2 where = {0.5f, 0.5f});
+    void Tap(engine::Vec2 pixel);
+    void Swipe(engine::Vec2 direction);
+    void DoubleTap();
+    void TapHeadStart();
+    engine::Vec2 FreeSpot() const;
+    bool Settled(float seconds) const;
+
+    std::deque<Step> steps_;
+    StatusGame lastStatus_ = StatusGame::menu;
+    double screenSince_ = 0;      // time the current screen or status was entered
+    std::string lastScreen_;
+    double runStart_ = 0;
+    double lastCrash_ = 0;
+    bool inRun_ = false;
+    int lastTimeSaveMe_ = 0;
+    int runCoins_ = 0;
+    long long coinsBefore_ = 0;  // coins of the finished runs
+    double cooldownUntil_ = 0;
+    ObjectHandle rateBox_;  // the menu's rating box, which is not in the shared state    // no new move before this time
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/core/component.h"
+#include "state/modules.h"
+
+// The rating box the menu offers once the game has been started a few times: rating closes it for
+// good (clickRate), closing it only hides it until the next return to the menu.
+class MessageRateGame : public engine::Cloneable<MessageRateGame> {
+public:
+    TextHandle textTitle, textNote, textButton;
+
+    void StartShowMessage();
+    void ButtonRateClick();
+    void ButtonCloseClick();
+
+    bool receive(std::string_view message, const engine::MessageArg& arg) override;
+};
