@@ -93,21 +93,38 @@ LUA
 cat >"$work/report.lua" <<'LUA'
 done = function(summary, latency, requests)
   local errors = summary.errors.status + summary.errors.connect + summary.errors.read + summary.errors.write + summary.errors.timeout
-  io.write(string.format("RESULT rps=%.0f p50_ms=%.3f p99_ms=%.3f errors=%d\n",
-    summary.requests / (summary.duration / 1e6), latency:percentile(50) / 1000, latency:percentile(99) / 1000, errors))
+  io.write(string.format("RESULT rps=%.0f p50_ms=%.3f p99_ms=%.3f errors=%d requests=%d\n",
+    summary.requests / (summary.duration / 1e6), latency:percentile(50) / 1000, latency:percentile(99) / 1000, errors,
+    summary.requests))
 end
 LUA
 for f in country top nobeat beat; do cat "$work/report.lua" >>"$work/$f.lua"; done
 
-# wrk_run NAME SCRIPT PORT: prints one result line.
+# CPU time used so far by a process (all its threads) and its child processes, in clock ticks.
+cpu_ticks() {  # cpu_ticks PID
+  local p total=0
+  for p in "$1" $(pgrep -P "$1" || true); do
+    total=$(( total + $(awk '{ print $14 + $15 }' "/proc/$p/stat" 2>/dev/null || echo 0) ))
+  done
+  echo "$total"
+}
+
+# wrk_run NAME SCRIPT PORT PID: prints one result line. Requests per second swing with other
+# work on the machine; the CPU time the answering process spent per request is steadier.
 summary=()
 wrk_run() {
-  local name=$1 script=$2 port=$3
-  local out
+  local name=$1 script=$2 port=$3 pid=$4
+  local out before after
+  before=$(cpu_ticks "$pid")
   out=$(BENCH_DIR=$work BENCH_PLAYERS=${BENCH_PLAYERS:-1000000} taskset -c "$wrk_cores" \
         wrk -t "$wrk_threads" -c "$connections" -d "${duration}s" -s "$work/$script.lua" "http://127.0.0.1:$port/" 2>&1) || true
+  after=$(cpu_ticks "$pid")
   local line
   line=$(grep '^RESULT' <<<"$out" || echo "RESULT failed: $out")
+  if [[ $line =~ requests=([0-9]+) ]] && [ "${BASH_REMATCH[1]}" -gt 0 ]; then
+    line+=$(awk -v t=$(( after - before )) -v hz="$(getconf CLK_TCK)" -v n="${BASH_REMATCH[1]}" \
+            'BEGIN { printf " cpu_us_per_request=%.1f", t * 1e6 / hz / n }')
+  fi
   printf '%-44s %s\n' "$name" "${line#RESULT }"
   summary+=("$(printf '%-44s %s' "$name" "${line#RESULT }")")
 }
@@ -133,6 +150,8 @@ start_server() {  # start_server DIR [flags...]
 stop_server() { kill "$server_pid"; wait "$server_pid" 2>/dev/null || true; server_pid=""; }
 
 echo "cores: server/nginx $server_cores, wrk $wrk_cores ($wrk_threads threads, $connections connections, ${duration}s per run)"
+# Other work on the machine moves the figures; the load is printed at both ends.
+echo "load at start: $(uptime)"
 
 # nginx baseline: the cheapest possible "Done".
 nginx_port=$(free_port)
@@ -160,15 +179,19 @@ CONF
 taskset -c "$server_cores" "$nginx_bin" -c "$work/nginx/nginx.conf" -p "$work/nginx" &
 nginx_pid=$!
 sleep 0.5
-wrk_run "nginx constant Done" top "$nginx_port"
-kill "$nginx_pid"; wait "$nginx_pid" 2>/dev/null || true; nginx_pid=""
+wrk_run "nginx constant Done" top "$nginx_port" "$nginx_pid"
 
 seed "$work/d1e6" 1000000
 start_server "$work/d1e6"
-BENCH_PLAYERS=1000000 wrk_run "country top-30 (1e6 players)" country "$server_port"
-BENCH_PLAYERS=1000000 wrk_run "post not beating the best (1e6)" nobeat "$server_port"
-BENCH_PLAYERS=1000000 wrk_run "post beating the best (1e6)" beat "$server_port"
+BENCH_PLAYERS=1000000 wrk_run "country top-30 (1e6 players)" country "$server_port" "$server_pid"
+BENCH_PLAYERS=1000000 wrk_run "post not beating the best (1e6)" nobeat "$server_port" "$server_pid"
+# Players posting again and again: from the second post of each on, their best is cached.
+BENCH_PLAYERS=10000 wrk_run "post not beating the best, repeat players" nobeat "$server_port" "$server_pid"
+BENCH_PLAYERS=1000000 wrk_run "post beating the best (1e6)" beat "$server_port" "$server_pid"
 stop_server
+# nginx once more (it sat idle meanwhile): the two figures show how much the machine moved.
+wrk_run "nginx constant Done, again" top "$nginx_port" "$nginx_pid"
+kill "$nginx_pid"; wait "$nginx_pid" 2>/dev/null || true; nginx_pid=""
 
 sizes=(10000 100000 1000000)
 [ "$with_1e7" -eq 0 ] || sizes+=(10000000)
@@ -176,10 +199,10 @@ for n in "${sizes[@]}"; do
   dir=$work/d1e6
   if [ "$n" -ne 1000000 ]; then dir=$work/d$n; seed "$dir" "$n"; fi
   start_server "$dir"
-  wrk_run "world top-30, cached ($n players)" top "$server_port"
+  wrk_run "world top-30, cached ($n players)" top "$server_port" "$server_pid"
   stop_server
   start_server "$dir" --no-cache
-  wrk_run "world top-30, from the store ($n players)" top "$server_port"
+  wrk_run "world top-30, from the store ($n players)" top "$server_port" "$server_pid"
   stop_server
   [ "$dir" = "$work/d1e6" ] || rm -rf "$dir"
 done
@@ -187,3 +210,4 @@ done
 echo
 echo "summary"
 printf '%s\n' "${summary[@]}"
+echo "load at end: $(uptime)"

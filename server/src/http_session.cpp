@@ -1,6 +1,6 @@
 #include "http_session.h"
 
-#include <boost/asio/post.hpp>
+#include <boost/asio/dispatch.hpp>
 #include <boost/beast/core/bind_handler.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
@@ -59,7 +59,8 @@ void HttpSession::OnRead(beast::error_code ec) {
     auto executor = stream_.get_executor();
     context_.handler.Handle(call, context_.reader, [self = shared_from_this(), executor, keepAlive, version](HttpReply reply) {
         // The reply may come from the writer thread; the connection belongs to its I/O thread.
-        boost::asio::post(executor, [self, reply = std::move(reply), keepAlive, version]() mutable {
+        // An answer given at once is sent at once, without a round through the queue.
+        boost::asio::dispatch(executor, [self, reply = std::move(reply), keepAlive, version]() mutable {
             self->Send(std::move(reply), keepAlive, version);
         });
     });

@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
+#include <openssl/crypto.h>
 #include <openssl/rand.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 
 namespace score_server {
@@ -18,6 +19,23 @@ namespace {
 
 constexpr size_t kMinKeyBytes = 32;
 constexpr size_t kNewKeyBytes = 32;
+constexpr size_t kBlockBytes = 64;  // SHA-256 block, the HMAC key pad length
+
+struct DigestContextFree {
+    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+};
+using DigestContext = std::unique_ptr<EVP_MD_CTX, DigestContextFree>;
+struct DigestFree {
+    void operator()(EVP_MD* digest) const { EVP_MD_free(digest); }
+};
+
+[[noreturn]] void Fail() { throw std::runtime_error("HMAC failed"); }
+
+DigestContext NewContext() {
+    DigestContext context(EVP_MD_CTX_new());
+    if (!context) Fail();
+    return context;
+}
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -27,8 +45,37 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-IdHasher::IdHasher(std::string key) : key_(std::move(key)) {
-    if (key_.size() < kMinKeyBytes) throw std::runtime_error("hash key is shorter than 32 bytes");
+// HMAC-SHA256 as in RFC 2104: H((K ^ opad) || H((K ^ ipad) || message)).
+struct IdHasher::Keyed {
+    std::unique_ptr<EVP_MD, DigestFree> sha256{EVP_MD_fetch(nullptr, "SHA256", nullptr)};
+    DigestContext inner = NewContext();
+    DigestContext outer = NewContext();
+
+    explicit Keyed(const std::string& key) {
+        if (!sha256) Fail();
+        unsigned char block[kBlockBytes] = {};
+        if (key.size() > kBlockBytes) {
+            if (!EVP_Digest(key.data(), key.size(), block, nullptr, sha256.get(), nullptr)) Fail();
+        } else {
+            std::memcpy(block, key.data(), key.size());
+        }
+        Start(inner.get(), block, 0x36);
+        Start(outer.get(), block, 0x5c);
+        OPENSSL_cleanse(block, sizeof block);
+    }
+    void Start(EVP_MD_CTX* context, const unsigned char* block, unsigned char pad) {
+        unsigned char padded[kBlockBytes];
+        for (size_t i = 0; i < kBlockBytes; ++i) padded[i] = block[i] ^ pad;
+        bool ok = EVP_DigestInit_ex(context, sha256.get(), nullptr) && EVP_DigestUpdate(context, padded, sizeof padded);
+        OPENSSL_cleanse(padded, sizeof padded);
+        if (!ok) Fail();
+    }
+};
+
+IdHasher::IdHasher(std::string key) {
+    if (key.size() < kMinKeyBytes) throw std::runtime_error("hash key is shorter than 32 bytes");
+    keyed_ = std::make_shared<const Keyed>(key);
+    OPENSSL_cleanse(key.data(), key.size());
 }
 
 IdHasher IdHasher::FromKeyFile(const std::filesystem::path& path) { return IdHasher(ReadWholeFile(path)); }
@@ -54,10 +101,15 @@ IdHasher IdHasher::FromDataDir(const std::filesystem::path& dir) {
 std::string IdHasher::Hash(std::string_view deviceId) const {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (!HMAC(EVP_sha256(), key_.data(), static_cast<int>(key_.size()), reinterpret_cast<const unsigned char*>(deviceId.data()),
-              deviceId.size(), digest, &length)) {
-        throw std::runtime_error("HMAC failed");
-    }
+    // Copying a prepared state only reads it, so threads share `keyed_` without a lock. The
+    // work context is kept per thread: a fresh one would touch the digest's shared
+    // reference count twice per copy, which all I/O threads then fight over.
+    thread_local DigestContext work = NewContext();
+    EVP_MD_CTX* ctx = work.get();
+    bool ok = EVP_MD_CTX_copy_ex(ctx, keyed_->inner.get()) && EVP_DigestUpdate(ctx, deviceId.data(), deviceId.size()) &&
+              EVP_DigestFinal_ex(ctx, digest, &length) && EVP_MD_CTX_copy_ex(ctx, keyed_->outer.get()) &&
+              EVP_DigestUpdate(ctx, digest, length) && EVP_DigestFinal_ex(ctx, digest, &length);
+    if (!ok) Fail();
     static constexpr char kHex[] = "0123456789abcdef";
     std::string hex;
     hex.reserve(length * 2);

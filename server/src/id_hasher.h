@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,11 +17,14 @@ public:
     // Uses "<dir>/hash.key", creating it once with fresh random bytes and mode 0600.
     static IdHasher FromDataDir(const std::filesystem::path& dir);
 
-    // Lower-case hex of the keyed hash.
+    // Lower-case hex of the keyed hash. Safe to call from many threads at once.
     std::string Hash(std::string_view deviceId) const;
 
 private:
-    std::string key_;
+    // The digest states after the padded key, made once: a hash then only copies them
+    // instead of setting up the key (and looking up the digest) again for every call.
+    struct Keyed;
+    std::shared_ptr<const Keyed> keyed_;
 };
 
 }  // namespace score_server

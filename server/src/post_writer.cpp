@@ -16,8 +16,8 @@ struct Change {
 
 }  // namespace
 
-PostWriter::PostWriter(ScoreStore& store, RankingCache& cache, size_t maxQueue)
-    : cache_(cache), writer_(store.OpenWriter()), maxQueue_(maxQueue), thread_([this] { Run(); }) {}
+PostWriter::PostWriter(ScoreStore& store, RankingCache& cache, BestScoreCache& bests, size_t maxQueue)
+    : cache_(cache), bests_(bests), writer_(store.OpenWriter()), maxQueue_(maxQueue), thread_([this] { Run(); }) {}
 
 PostWriter::~PostWriter() {
     {
@@ -78,7 +78,10 @@ bool PostWriter::CommitBatch(std::deque<Pending>& batch) {
         }
         return false;
     }
-    for (const Change& change : changes) cache_.Changed(change.idHash, change.before, change.after);
+    for (const Change& change : changes) {
+        cache_.Changed(change.idHash, change.before, change.after);
+        bests_.Raise(change.idHash, change.after.score);
+    }
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 
+#include "best_score_cache.h"
 #include "player_row.h"
 #include "ranking_cache.h"
 #include "score_store.h"
@@ -20,7 +21,7 @@ class PostWriter {
 public:
     using Done = std::function<void(bool committed)>;
 
-    PostWriter(ScoreStore& store, RankingCache& cache, size_t maxQueue = 65536);
+    PostWriter(ScoreStore& store, RankingCache& cache, BestScoreCache& bests, size_t maxQueue = 65536);
     ~PostWriter();  // commits what is queued, then stops
     PostWriter(const PostWriter&) = delete;
     PostWriter& operator=(const PostWriter&) = delete;
@@ -38,6 +39,7 @@ private:
     int64_t NextReached();
 
     RankingCache& cache_;
+    BestScoreCache& bests_;
     std::unique_ptr<ScoreWriter> writer_;
     size_t maxQueue_;
     std::mutex mutex_;

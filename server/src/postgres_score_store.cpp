@@ -130,6 +130,7 @@ public:
         db_.Prepare("save", store_sql::kSavePlayer);
     }
 
+    void Execute(const char* sql) override { db_.Exec(sql); }
     void Begin() override { db_.Exec("BEGIN"); }
     void Commit() override { db_.Exec("COMMIT"); }
     void Rollback() override { db_.Exec("ROLLBACK"); }
@@ -156,7 +157,8 @@ PostgresScoreStore::PostgresScoreStore(std::string url) : url_(std::move(url)) {
     Connection db(url_);
     // Quiets the NOTICE that IF NOT EXISTS prints on every start.
     db.Exec("SET client_min_messages = warning");
-    for (const char* sql : store_sql::kSchema) db.Exec(sql);
+    db.Exec(store_sql::kPlayersTable);
+    for (const char* sql : store_sql::kRankingIndexes) db.Exec(sql);
 }
 
 std::unique_ptr<ScoreReader> PostgresScoreStore::OpenReader() { return std::make_unique<PostgresReader>(url_); }

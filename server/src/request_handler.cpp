@@ -58,9 +58,9 @@ bool CheckTable(const FormFields& form, std::string_view expected, HttpReply* er
 
 }  // namespace
 
-RequestHandler::RequestHandler(const IdHasher& hasher, RankingCache& cache, PostWriter& writer, const GoalCatalogue& goals,
-                               RateLimiter& limiter)
-    : hasher_(hasher), cache_(cache), writer_(writer), goals_(goals), limiter_(limiter) {}
+RequestHandler::RequestHandler(const IdHasher& hasher, RankingCache& cache, BestScoreCache& bests, PostWriter& writer,
+                               const GoalCatalogue& goals, RateLimiter& limiter)
+    : hasher_(hasher), cache_(cache), bests_(bests), writer_(writer), goals_(goals), limiter_(limiter) {}
 
 void RequestHandler::Handle(const HttpCall& call, ScoreReader& reader, const Reply& reply) {
     std::string_view path = call.target.substr(0, call.target.find('?'));
@@ -125,8 +125,13 @@ void RequestHandler::PostScore(const FormFields& form, ScoreReader& reader, cons
     ScorePost post{hasher_.Hash(*id), *name, *avatar, std::move(*code), *points, *wins, *losses, *breaks};
     if (!post.HasRaces()) {
         // The stored best only ever rises, so one already at or above this score is final
-        // and durable: nothing to write.
-        std::optional<int64_t> best = reader.StoredBest(post.idHash);
+        // and durable: nothing to write. A cached best lower than the score goes to the
+        // writer without a read, which settles it against the stored row either way.
+        std::optional<int64_t> best = bests_.Find(post.idHash);
+        if (!best) {
+            best = reader.StoredBest(post.idHash);
+            if (best) bests_.Raise(post.idHash, *best);
+        }
         if (best && *best >= post.score) return reply({200, "Done"});
     }
     bool queued = writer_.Submit(std::move(post), [reply](bool committed) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "best_score_cache.h"
 #include "form_fields.h"
 #include "goal_catalogue.h"
 #include "id_hasher.h"
@@ -32,8 +33,8 @@ class RequestHandler {
 public:
     using Reply = std::function<void(HttpReply)>;
 
-    RequestHandler(const IdHasher& hasher, RankingCache& cache, PostWriter& writer, const GoalCatalogue& goals,
-                   RateLimiter& limiter);
+    RequestHandler(const IdHasher& hasher, RankingCache& cache, BestScoreCache& bests, PostWriter& writer,
+                   const GoalCatalogue& goals, RateLimiter& limiter);
 
     // Answers through `reply`, at once or (for a post that must be written) from the writer
     // thread once the post is committed. `reader` belongs to the calling thread.
@@ -45,6 +46,7 @@ private:
 
     const IdHasher& hasher_;
     RankingCache& cache_;
+    BestScoreCache& bests_;
     PostWriter& writer_;
     const GoalCatalogue& goals_;
     RateLimiter& limiter_;

@@ -47,6 +47,8 @@ public:
     virtual void Begin() = 0;
     virtual std::optional<PlayerRow> Load(const std::string& idHash) = 0;
     virtual void Save(const std::string& idHash, const PlayerRow& row) = 0;
+    // A fixed statement of the program's own, without parameters or result rows.
+    virtual void Execute(const char* sql) = 0;
     virtual void Commit() = 0;
     virtual void Rollback() = 0;
 };

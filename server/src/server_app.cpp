@@ -34,8 +34,8 @@ ServerApp::ServerApp(const ServerConfig& config, const Clock* clock, RoomUpgrade
       cache_(config.rankingCache),
       goals_(clock ? *clock : systemClock_),
       limiter_(config.ratePerSecond, config.rateBurst),
-      writer_(std::make_unique<PostWriter>(*store_, cache_)),
-      handler_(std::make_unique<RequestHandler>(hasher_, cache_, *writer_, goals_, limiter_)) {
+      writer_(std::make_unique<PostWriter>(*store_, cache_, bests_)),
+      handler_(std::make_unique<RequestHandler>(hasher_, cache_, bests_, *writer_, goals_, limiter_)) {
     boost::asio::ip::tcp::endpoint endpoint(boost::asio::ip::make_address(config.host), config.port);
     http_ = std::make_unique<HttpServer>(*handler_, *store_, room, endpoint, ThreadCount(config.threads));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "best_score_cache.h"
 #include "clock.h"
 #include "goal_catalogue.h"
 #include "http_server.h"
@@ -34,6 +35,7 @@ private:
     std::unique_ptr<ScoreStore> store_;
     IdHasher hasher_;
     RankingCache cache_;
+    BestScoreCache bests_;
     GoalCatalogue goals_;
     RateLimiter limiter_;
     std::unique_ptr<PostWriter> writer_;

@@ -37,6 +37,7 @@ std::string UsageText() {
            "  --rate-burst N         requests a client may send at once (default 5000)\n"
            "  --no-cache             read every ranking from the store\n"
            "  --seed-players N       fill the store with N generated players, then exit\n"
+           "                         (for load tests; rankings are unindexed while it runs)\n"
            "  --help                 this text\n";
 }
 

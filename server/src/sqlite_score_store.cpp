@@ -14,6 +14,13 @@ namespace {
 constexpr int kBusyTimeoutMs = 5000;
 constexpr auto kCheckpointEvery = std::chrono::milliseconds(250);
 
+// By default SQLite counts every allocation under one process-wide mutex, on which all
+// reader threads would queue. This only takes effect before SQLite's first use.
+void TurnOffAllocationCounting() {
+    static const int once = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)once;
+}
+
 class Connection {
 public:
     explicit Connection(const std::filesystem::path& file) {
@@ -98,7 +105,11 @@ class SqliteReader final : public ScoreReader {
 public:
     explicit SqliteReader(const std::filesystem::path& file)
         : db_(file), best_(db_, store_sql::kStoredBest), world_(db_, store_sql::kTopWorld),
-          country_(db_, store_sql::kTopCountry), race_(db_, store_sql::kTopRace) {}
+          country_(db_, store_sql::kTopCountry), race_(db_, store_sql::kTopRace) {
+        // Lookups by id land on random pages; reading them through a mapping of the file
+        // saves a system call per page. SQLite caps the size at its build's maximum.
+        db_.Exec("PRAGMA mmap_size=1099511627776");
+    }
 
     std::vector<RankingRow> Top(const BoardKey& board, int limit) override {
         Statement* query = &world_;
@@ -137,6 +148,7 @@ public:
         db_.Exec("PRAGMA cache_size=-65536");
     }
 
+    void Execute(const char* sql) override { db_.Exec(sql); }
     void Begin() override { Run(begin_); }
     void Commit() override { Run(commit_); }
     void Rollback() override {
@@ -174,9 +186,11 @@ private:
 }  // namespace
 
 SqliteScoreStore::SqliteScoreStore(std::filesystem::path file) : file_(std::move(file)) {
+    TurnOffAllocationCounting();
     {
         Connection db(file_);
-        for (const char* sql : store_sql::kSchema) db.Exec(sql);
+        db.Exec(store_sql::kPlayersTable);
+        for (const char* sql : store_sql::kRankingIndexes) db.Exec(sql);
     }
     checkpointer_ = std::thread([this] { Checkpoint(); });
 }

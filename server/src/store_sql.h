@@ -3,14 +3,24 @@
 // Statements both backends run; "$n" placeholders are positional in SQLite and PostgreSQL.
 namespace score_server::store_sql {
 
-inline constexpr const char* kSchema[] = {
+inline constexpr const char* kPlayersTable =
     "CREATE TABLE IF NOT EXISTS players ("
     " id_hash TEXT PRIMARY KEY, name TEXT NOT NULL, avatar TEXT NOT NULL, country TEXT NOT NULL,"
     " score BIGINT NOT NULL, reached BIGINT NOT NULL, wins BIGINT NOT NULL, losses BIGINT NOT NULL,"
-    " breaks BIGINT NOT NULL, race_figure BIGINT NOT NULL, races BIGINT NOT NULL)",
+    " breaks BIGINT NOT NULL, race_figure BIGINT NOT NULL, races BIGINT NOT NULL)";
+
+inline constexpr const char* kRankingIndexes[] = {
     "CREATE INDEX IF NOT EXISTS players_by_score ON players (score DESC, reached)",
     "CREATE INDEX IF NOT EXISTS players_by_country ON players (country, score DESC, reached)",
     "CREATE INDEX IF NOT EXISTS players_by_race ON players (race_figure DESC, wins DESC, reached) WHERE races > 0",
+};
+
+// A bulk load drops the ranking indexes and creates them again afterwards: building an index
+// from the full table in one sorted pass is far faster than growing it row by row.
+inline constexpr const char* kDropRankingIndexes[] = {
+    "DROP INDEX IF EXISTS players_by_score",
+    "DROP INDEX IF EXISTS players_by_country",
+    "DROP INDEX IF EXISTS players_by_race",
 };
 
 inline constexpr const char* kLoadPlayer =
