@@ -17,3 +17,6 @@ ninja -C "$root/build-asan" -j "$jobs" $asan_targets
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" --timeout 900 \
   -L 'platform'
+
+# Every fuzz target for a short while on its seeds.
+bash "$root/scripts/fuzz.sh" 10
