@@ -5,11 +5,11 @@
 
 #include "character/hero_controller.h"
 #include "flow/autopilot_sight.h"
-#include "flow/main_page_outside_calls.h"
 #include "flow/page_main_game.h"
 #include "platform/core/runtime.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_system.h"
+#include "progression/button_item_buy.h"
 
 namespace {
 
@@ -198,7 +198,7 @@ void Autopilot::TapHeadStart() {
     engine::SceneObject* container = Modules::containButtonBuy.get();
     if (!container) return;
     for (engine::SceneObject* button : container->children())
-        if (main_page_calls::BuyButtonCode(button) == "headStart") {
+        if (ButtonItemBuy::CodeOf(button) == "headStart") {
             TapNamed(button, button->name());
             return;
         }

@@ -9,21 +9,6 @@
 #include "platform/services/http_client.h"
 #include "platform/ui/ui_image.h"
 
-DailyGoalController::DailyGoalController(const DailyGoalController& o)
-    : Component(o),
-      messageBox(o.messageBox),
-      parentContent(o.parentContent),
-      imageButApplyCancel(o.imageButApplyCancel),
-      colorApply(o.colorApply),
-      colorCancel(o.colorCancel),
-      requestTime(o.requestTime),
-      maxTime(o.maxTime),
-      textTitle(o.textTitle),
-      textInfo(o.textInfo),
-      textNote(o.textNote),
-      textNoContent(o.textNoContent),
-      textApplyCancel(o.textApplyCancel) {}
-
 void DailyGoalController::StartShowMessage(bool updateLanguages) {
     if (updateLanguages) UpdateLanguage();
     HandleFailLoad();
@@ -114,7 +99,7 @@ void DailyGoalController::TakeOffer() {
 }
 
 void DailyGoalController::ButtonApplyCancelClick() {
-    flow_calls::PlayFree(Modules::audioButton);
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
     const DailyGoal& goal = Goal();
     auto* label = textApplyCancel.get();
     const std::vector<std::string>& cancels = AllLanguages::menuCancel;
@@ -135,6 +120,6 @@ void DailyGoalController::ButtonApplyCancelClick() {
 
 void DailyGoalController::ButtonCloseClick() {
     Goal().save();
-    flow_calls::PlayFree(Modules::audioButton);
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
     flow_calls::FireTrigger(messageBox.get(), "TriClose");
 }

@@ -54,7 +54,7 @@ public:
 
 protected:
     DailyGoalController() = default;
-    DailyGoalController(const DailyGoalController& o);
+    DailyGoalController(const DailyGoalController&) = default;
 
     virtual const DailyGoal& Goal() const = 0;
     // The fetch, a routine that waits for the server's reply.

@@ -1,13 +1,13 @@
 #include "flow/deactive_message_box.h"
 
-#include "flow/flow_outside_calls.h"
+#include "state/modules.h"
 #include "platform/core/scene_object.h"
 
 void DeactiveMessageBox::DeactiveBox() {
     if (object()) object()->setShown(false);
 }
 
-void DeactiveMessageBox::PlayAudioShow() { flow_calls::PlayFree(Modules::audioShowMessage); }
+void DeactiveMessageBox::PlayAudioShow() { Modules::PlayAudioClipFree(Modules::audioShowMessage, false); }
 
 bool DeactiveMessageBox::receive(std::string_view message, const engine::MessageArg&) {
     if (message == "DeactiveBox") {

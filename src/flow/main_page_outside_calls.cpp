@@ -6,10 +6,6 @@
 #include "platform/animation/animation_state_machine.h"
 #include "platform/core/scene_object.h"
 
-#if __has_include("progression/button_item_buy.h")
-#include "progression/button_item_buy.h"
-#define MAIN_PAGE_HAS_BUY_BUTTON 1
-#endif
 #if __has_include("monetisation/ad_manager.h")
 #include "monetisation/ad_manager.h"
 #define MAIN_PAGE_HAS_ADS 1
@@ -26,9 +22,6 @@ template <class M = Modules>
 void ModulesShareFB() {
     if constexpr (requires { M::ClickShareFB(); }) M::ClickShareFB();
 }
-
-// Without the buy-button component the code rides on the button's name.
-constexpr const char* kCodePrefix = "ButtonBuy:";
 
 }  // namespace
 
@@ -85,26 +78,5 @@ bool RecorderPause() { return false; }
 bool RecorderResume() { return false; }
 void RecorderStop() {}
 bool RecorderShare() { return false; }
-
-void SetBuyButtonCode(engine::SceneObject* button, const std::string& codeItem) {
-    if (!button) return;
-#ifdef MAIN_PAGE_HAS_BUY_BUTTON
-    if (auto* buy = button->get<ButtonItemBuy>()) {
-        buy->codeItem = codeItem;
-        return;
-    }
-#endif
-    button->setName(kCodePrefix + codeItem);
-}
-
-std::string BuyButtonCode(const engine::SceneObject* button) {
-    if (!button) return {};
-#ifdef MAIN_PAGE_HAS_BUY_BUTTON
-    if (auto* buy = button->get<ButtonItemBuy>()) return buy->codeItem;
-#endif
-    const std::string& name = button->name();
-    const std::string prefix = kCodePrefix;
-    return name.rfind(prefix, 0) == 0 ? name.substr(prefix.size()) : std::string();
-}
 
 }  // namespace main_page_calls

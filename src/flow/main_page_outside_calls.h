@@ -38,8 +38,4 @@ void RecorderStop();
 // Shares the last recording; false when none is available.
 bool RecorderShare();
 
-// The item code of an in-run buy button ("headStart" or "scoreBooster").
-void SetBuyButtonCode(engine::SceneObject* button, const std::string& codeItem);
-std::string BuyButtonCode(const engine::SceneObject* button);
-
 }  // namespace main_page_calls

@@ -1,12 +1,15 @@
 #include "flow/message_buy_keys.h"
 
-#include "flow/flow_outside_calls.h"
+#include "flow/page_main_game.h"
 #include "flow/run_lifecycle.h"
 #include "platform/core/scene_object.h"
+#include "state/modules.h"
 
 void MessageBuyKeys::StartShowMessage() {
-    flow_calls::MainPageUpdateNeedKeys(SaveMePrice());
-    flow_calls::MainPageUpdateKeys();
+    PageMainGame* page = PageMainGame::Find();
+    if (!page) return;
+    page->UpdateNeedKeys(SaveMePrice());
+    page->UpdateKeys();
 }
 
 void MessageBuyKeys::ButtonApply() {
@@ -15,14 +18,14 @@ void MessageBuyKeys::ButtonApply() {
         return;
     }
     EndRunWithoutRevival();
-    flow_calls::PlayFree(Modules::audioButton);
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
     Hide();
 }
 
 void MessageBuyKeys::ButtonCancel() {
     EndRunWithoutRevival();
     Hide();
-    flow_calls::PlayFree(Modules::audioButton);
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
 }
 
 void MessageBuyKeys::Hide() {

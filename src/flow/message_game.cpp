@@ -3,6 +3,7 @@
 #include "flow/flow_outside_calls.h"
 #include "flow/local_text.h"
 #include "flow/message_time_count.h"
+#include "flow/page_main_game.h"
 #include "platform/log.h"
 #include "platform/core/runtime.h"
 
@@ -37,7 +38,7 @@ void MessageGame::ButtonCloseClick() {
             count->StartCount();
         }
     }
-    flow_calls::PlayFree(Modules::audioButton);
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
 }
 
 void MessageGame::ButtonHomeClick() {
@@ -51,7 +52,7 @@ void MessageGame::ButtonHomeClick() {
     Modules::SaveCoin();
     if (object()) object()->setShown(false);
     Modules::autoTapPlay = false;
-    flow_calls::MainPageResetGame();
+    if (PageMainGame* page = PageMainGame::Find()) page->ResetGame();
 }
 
 bool MessageGame::receive(std::string_view message, const engine::MessageArg&) {

@@ -1,7 +1,7 @@
 #include "flow/message_rate_game.h"
 
+#include "flow/flow_outside_calls.h"
 #include "flow/local_text.h"
-#include "flow/main_page_outside_calls.h"
 
 void MessageRateGame::StartShowMessage() {
     SetLocalText(textTitle.get(), AllLanguages::menuRate);
@@ -10,15 +10,15 @@ void MessageRateGame::StartShowMessage() {
 }
 
 void MessageRateGame::ButtonRateClick() {
-    main_page_calls::PlayFree(Modules::audioButton);
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
     Modules::clickRate = 1;
     Modules::SaveRateGame();
-    main_page_calls::FireTrigger(object(), "TriClose");
+    flow_calls::FireTrigger(object(), "TriClose");
 }
 
 void MessageRateGame::ButtonCloseClick() {
-    main_page_calls::FireTrigger(object(), "TriClose");
-    main_page_calls::PlayFree(Modules::audioButton);
+    flow_calls::FireTrigger(object(), "TriClose");
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
 }
 
 bool MessageRateGame::receive(std::string_view message, const engine::MessageArg&) {

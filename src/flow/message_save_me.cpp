@@ -43,7 +43,7 @@ void MessageSaveMe::EndOffer() {
 void MessageSaveMe::ButtonSaveMeClick() {
     // Only while the offer runs: a second tap during the close animation must not pay twice.
     if (!mesShow || tunTime >= totalTime) return;
-    flow_calls::PlayFree(Modules::audioButton);
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
     if (!Modules::HandleReborn()) {
         if (engine::SceneObject* box = Modules::mesNotEnoughKey.get()) {
             box->setShown(true);

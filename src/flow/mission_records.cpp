@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "flow/flow_outside_calls.h"
+#include "flow/page_main_game.h"
 #include "state/modules.h"
 
 std::vector<std::string> SplitRecord(const std::string& text, char separator) {
@@ -57,12 +57,12 @@ int PayReward(int indexBonus, int amount) {
         case 3:
             Modules::totalHeadStart = AddCapped(Modules::totalHeadStart, amount, Modules::maxHeadstart);
             Modules::SaveHeadStart();
-            flow_calls::MainPageReCreateButtonItemBuys();
+            if (PageMainGame* page = PageMainGame::Find()) page->ReCreateButtonItemBuys();
             return amount;
         case 4:
             Modules::totalScoreBooster = AddCapped(Modules::totalScoreBooster, amount, Modules::maxScorebooster);
             Modules::SaveScoreBooster();
-            flow_calls::MainPageReCreateButtonItemBuys();
+            if (PageMainGame* page = PageMainGame::Find()) page->ReCreateButtonItemBuys();
             return amount;
         default:
             return amount;  // an unknown kind pays nothing

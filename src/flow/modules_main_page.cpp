@@ -1,10 +1,10 @@
 #include <cmath>
 
-#include "flow/main_page_outside_calls.h"
 #include "flow/page_main_game.h"
 #include "platform/core/runtime.h"
 #include "platform/ui/ui_graphic.h"
 #include "platform/ui/ui_text.h"
+#include "progression/button_item_buy.h"
 #include "state/modules.h"
 
 void Modules::UpdateValueSensitivity() {
@@ -22,7 +22,7 @@ void Modules::SetAllowHoverbike(bool valueSet) {
     engine::SceneObject* container = containButtonBuy.get();
     if (!container) return;
     for (engine::SceneObject* button : container->children()) {
-        if (main_page_calls::BuyButtonCode(button) != "headStart") continue;
+        if (ButtonItemBuy::CodeOf(button) != "headStart") continue;
         engine::SceneObject* lock = button->findChild("IconLock");
         if (!lock) continue;
         // The lock shows while the head start may not be used.

@@ -1,6 +1,5 @@
 // The shared routines that turn the running mission and challenge records into run state, banners and
 // rewards.
-#include "flow/flow_outside_calls.h"
 #include "flow/local_text.h"
 #include "flow/mission_records.h"
 #include "platform/core/random.h"

@@ -1,11 +1,15 @@
 // The shared routines of a run: reset, revival, the first-run bonus and the end of the run.
 #include <algorithm>
 
+#include "character/hero_controller.h"
 #include "flow/flow_outside_calls.h"
+#include "flow/list_resources_game.h"
 #include "flow/run_lifecycle.h"
+#include "online/load_list_enemy.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "state/modules.h"
+#include "world/high_items_controller.h"
 
 namespace {
 
@@ -24,8 +28,12 @@ void ClearPowerUpFlags() {
     Modules::useJumper = Modules::useXPoint = Modules::useCable = Modules::useBonus = false;
 }
 
-// 2 to the power of the revivals used this run: 1, 2, 4, 8, ...
-int RebornCost() { return 1 << std::clamp(Modules::timeSaveMe, 0, 30); }
+// The rival list is fetched by the score-server client on the resource holder.
+void StartRivalFetch() {
+    ListResourcesGame* holder = Modules::listResources.get();
+    if (!holder || !holder->object()) return;
+    if (auto* rivals = holder->object()->get<LoadListEnemy>()) rivals->CallStart();
+}
 
 void ShowGuideFromStart() {
     engine::SceneObject* guide = Modules::panelGameGuide.get();
@@ -41,7 +49,8 @@ void ShowGuideFromStart() {
 
 }  // namespace
 
-int SaveMePrice() { return RebornCost(); }
+// The shift is bounded so a corrupt revival count cannot overflow it.
+int SaveMePrice() { return 1 << std::clamp(Modules::timeSaveMe, 0, 30); }
 
 void Modules::ResetGame() {
     statusGame = StatusGame::menu;
@@ -67,7 +76,7 @@ void Modules::ResetGame() {
     ResetMissions();
     ResetChallenge();
     Hide(panelCrackGlass);
-    flow_calls::StartRivalFetch();
+    StartRivalFetch();
     for (const ObjectHandle* panel : {&panelHighScoreNow, &panelViewEnemy, &panelBonus, &panelBGEffectBonus,
                                       &panelTextEffectBonus, &panelTextEffectWinLose, &parentResultOnline})
         Hide(*panel);
@@ -75,28 +84,29 @@ void Modules::ResetGame() {
     DestroyChildren(containButtonBuy.get());
     DestroyChildren(containMesItems.get());
     if (textXPointPlay) textXPointPlay->text = "x" + std::to_string(xPointPlayer);
-    flow_calls::ResetAllItems();
+    if (auto* items = HighItemsController::Find()) items->ResetAllItems();
     startViewOnline = false;
 }
 
 bool Modules::HandleReborn() {
-    int cost = RebornCost();
+    int cost = SaveMePrice();
     if (totalKey < cost) return false;
     totalKey -= cost;
     SaveKey();
 
-    flow_calls::HeroResetItemUse();
+    HeroController* hero = HeroController::Main();
+    if (hero) hero->ResetItemUse();
     RebornGame();
-    flow_calls::HeroReStart();
+    if (hero) hero->ReStart();
 
     flow_calls::PlayParticles(parReborn.get());
-    flow_calls::PlayFree(audioParReborn);
+    PlayAudioClipFree(audioParReborn, false);
 
-    if (engine::SceneObject* hero = flow_calls::HeroObject())
-        flow_calls::ClearAround(hero->position(), rangeReborn * speedGame);
+    if (engine::SceneObject* heroObject = mainCharacter.get())
+        flow_calls::ClearAround(heroObject->position(), rangeReborn * speedGame);
 
     flow_calls::ChaserReStart();
-    flow_calls::HeroSetRunning();
+    if (hero) hero->statusHero = StatusHero::run;
     return true;
 }
 

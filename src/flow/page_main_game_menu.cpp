@@ -14,6 +14,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "progression/button_item_buy.h"
 
 namespace {
 
@@ -72,7 +73,9 @@ void PageMainGame::CallButtonItemBuy(float pointX, float pointY, const SpriteRef
     copy.setLocalPosition({pointX, pointY, 0});
     copy.setLocalRotation(engine::Quat::identity());
     copy.setShown(true);
-    main_page_calls::SetBuyButtonCode(&copy, codeItem);
+    ButtonItemBuy* buy = copy.get<ButtonItemBuy>();
+    if (!buy) buy = &copy.add<ButtonItemBuy>();
+    buy->codeItem = codeItem;
     if (auto* icon = ImageOf(&copy, "Icon")) icon->sprite = iconButton;
     if (auto* number = TextOf(&copy, "Number")) number->text = std::to_string(totalTime);
     main_page_calls::FireTrigger(&copy, "TriOpen");

@@ -49,7 +49,8 @@ void MagnetController::onPhysicsStep() {
     if (Blocked()) return;
     engine::SceneObject* self = object();
     auto& physics = runtime().system<engine::PhysicsWorld>();
-    for (engine::Collider* collider : physics.overlapSphere(self->position(), radiusMagnet, engine::kAllLayers, true)) {
+    physics.overlapSphere(self->position(), radiusMagnet, found_, engine::kAllLayers, true);
+    for (engine::Collider* collider : found_) {
         engine::SceneObject* coin = collider->object();
         if (!coin || !Claimable(coin)) continue;
         if (typeMagnet == TypeMagnet::magnet) {

@@ -1,8 +1,11 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/component.h"
 #include "world/type_magnet.h"
 
 namespace engine {
+class Collider;
 class SceneObject;
 }
 
@@ -23,4 +26,7 @@ public:
 private:
     bool Blocked() const;
     bool Claimable(engine::SceneObject* coin) const;
+    // The colliders of the last search (overwritten by each): a kept buffer, so searching costs no
+    // memory per step.
+    std::vector<engine::Collider*> found_;
 };

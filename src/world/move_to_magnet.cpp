@@ -1,12 +1,50 @@
 #include "world/move_to_magnet.h"
 
+#include <new>
 #include <string>
+#include <vector>
 
 #include "platform/core/scene_object.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/ui_text.h"
 #include "world/high_items_controller.h"
 #include "world/item_information.h"
+
+namespace {
+// Memory of delivered movers. It never holds more blocks than were ever made, and room for all of
+// them is reserved as each is made, so giving one back never allocates.
+struct FreeMovers {
+    std::vector<void*> blocks;
+    std::size_t made = 0;
+};
+FreeMovers& freeMovers() {
+    static FreeMovers pool;
+    return pool;
+}
+}  // namespace
+
+void* MoveToMagnet::operator new(std::size_t size) {
+    FreeMovers& pool = freeMovers();
+    if (size != sizeof(MoveToMagnet)) return ::operator new(size);
+    if (!pool.blocks.empty()) {
+        void* p = pool.blocks.back();
+        pool.blocks.pop_back();
+        return p;
+    }
+    pool.blocks.reserve(pool.made + 1);
+    void* p = ::operator new(size);
+    ++pool.made;
+    return p;
+}
+
+void MoveToMagnet::operator delete(void* p, std::size_t size) noexcept {
+    if (!p) return;
+    if (size != sizeof(MoveToMagnet)) {
+        ::operator delete(p);
+        return;
+    }
+    freeMovers().blocks.push_back(p);
+}
 
 void MoveToMagnet::SetColliderOn(bool on) {
     if (auto* collider = object()->get<engine::Collider>()) collider->setEnabled(on);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "platform/core/component.h"
 #include "state/modules.h"
 
@@ -14,6 +16,10 @@ public:
 
     void onFirstFrame() override;
     void onPhysicsStep() override;
+
+    // Coins are claimed all through a run: a new mover takes the memory of a delivered one.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
 
 private:
     void SetColliderOn(bool on);

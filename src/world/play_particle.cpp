@@ -6,8 +6,12 @@
 
 void PlayParticle::Play(bool isCoins) {
     Modules::PlayAudioClipFree(sound, isCoins);
+    // Each child with an emitter plays with its own children, as play(true) would; collected into
+    // a kept buffer because coins and pickups play these every few frames.
+    emitters_.clear();
     for (engine::SceneObject* child : object()->children())
-        if (auto* emitter = child->get<engine::ParticleEmitter>()) emitter->play(true);
+        if (child->get<engine::ParticleEmitter>()) child->collectInChildren(emitters_);
+    for (engine::ParticleEmitter* emitter : emitters_) emitter->play(false);
 }
 
 bool PlayParticle::IsPlay() const {

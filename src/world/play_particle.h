@@ -1,6 +1,12 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/component.h"
 #include "state/modules.h"
+
+namespace engine {
+class ParticleEmitter;
+}
 
 // A pooled one-shot effect: a sound and the particle systems of its children.
 class PlayParticle : public engine::Cloneable<PlayParticle> {
@@ -10,4 +16,8 @@ public:
     void Play(bool isCoins);
     // Whether the particles of its first child are still playing.
     bool IsPlay() const;
+
+private:
+    // Emitters found by the last Play, kept so playing costs no memory.
+    std::vector<engine::ParticleEmitter*> emitters_;
 };

@@ -1,6 +1,6 @@
 // The main page's buttons and counters: in-run buy buttons, the head-start lock, the plus-N effects,
 // the sensitivity and the way back to the menu.
-#include "flow/main_page_outside_calls.h"
+#include "progression/button_item_buy.h"
 #include "game_fixture.h"
 #include "platform/audio/audio_player.h"
 #include "platform/ui/ui_text.h"
@@ -30,7 +30,7 @@ TEST_F(MainPage, BoostersAloneGetOneButtonAtTheBottomShowingTheirCount) {
     StartRun();
     auto buttons = BuyButtons();
     ASSERT_EQ(buttons.size(), 1u);
-    EXPECT_EQ(main_page_calls::BuyButtonCode(buttons[0]), "scoreBooster");
+    EXPECT_EQ(ButtonItemBuy::CodeOf(buttons[0]), "scoreBooster");
     EXPECT_FLOAT_EQ(buttons[0]->localPosition().y, 0);
     EXPECT_EQ(TextIn(buttons[0], "Number"), "2");
 }
@@ -41,7 +41,7 @@ TEST_F(MainPage, HeadStartSitsBelowTheBoosterAndStartsLocked) {
     StartRun();
     auto buttons = BuyButtons();
     ASSERT_EQ(buttons.size(), 2u);
-    engine::SceneObject* head = main_page_calls::BuyButtonCode(buttons[0]) == "headStart" ? buttons[0] : buttons[1];
+    engine::SceneObject* head = ButtonItemBuy::CodeOf(buttons[0]) == "headStart" ? buttons[0] : buttons[1];
     engine::SceneObject* booster = head == buttons[0] ? buttons[1] : buttons[0];
     EXPECT_FLOAT_EQ(head->localPosition().y, 0);
     EXPECT_FLOAT_EQ(booster->localPosition().y, 120);

@@ -1,5 +1,5 @@
 // The first run's tutorial, played through swipes and a double tap.
-#include "flow/main_page_outside_calls.h"
+#include "progression/button_item_buy.h"
 #include "game_fixture.h"
 #include "platform/ui/ui_text.h"
 
@@ -70,7 +70,7 @@ TEST_F(Tutorial, WithHeadStartsTheLastStepAsksForTheHeadStart) {
     ASSERT_NE(Modules::containButtonBuy.get(), nullptr);
     engine::SceneObject* headStart = nullptr;
     for (engine::SceneObject* button : Modules::containButtonBuy->children())
-        if (main_page_calls::BuyButtonCode(button) == "headStart") headStart = button;
+        if (ButtonItemBuy::CodeOf(button) == "headStart") headStart = button;
     ASSERT_NE(headStart, nullptr);
     engine::SceneObject* lock = headStart->findChild("IconLock");
     ASSERT_NE(lock, nullptr);

@@ -83,6 +83,7 @@ protected:
                                 &Modules::containMesItems, &Modules::panelGameGuide, &Modules::poolOthers})
             *h = nullptr;
         Modules::textXPointPlay = nullptr;
+        Modules::listResources = nullptr;
     }
 
     // One frame of the game loop; the HTTP client answers before the frame runs.

@@ -3,6 +3,7 @@
 #include "content/flow/flow_content.h"
 #include "flow/challenge_controller.h"
 #include "flow/missions_controller.h"
+#include "flow/page_main_game.h"
 #include "flow_fixture.h"
 #include "platform/core/random.h"
 #include "platform/ui/sprite.h"
@@ -243,6 +244,26 @@ TEST_F(MissionsTest, RewardsAreRoundedCappedSavedAndShown) {
 
     RunSeconds(2.5f);
     EXPECT_FALSE(banners.panelBonus->shownSelf()) << "the reward banner hides itself";
+}
+
+TEST_F(MissionsTest, HeadStartAndBoosterRewardsRebuildTheInRunButtons) {
+    // The main page rebuilds the buttons; it stays hidden so it runs no menu of its own.
+    engine::SceneObject& pageObject = rt.create("MainPage");
+    pageObject.setShown(false);
+    engine::SceneObject& buttons = rt.create("Buttons");
+    pageObject.addWith<PageMainGame>([&](PageMainGame& page) {
+        page.containButtonBuy = &buttons;
+        page.panelBonus = banners.panelBonus;
+    });
+    for (int kind : {3, 4}) {
+        SCOPED_TRACE(kind);
+        rt.create("StaleButton", &buttons);
+        Modules::BonusMissionsChallenge(kind, "", 1, {});
+        Frame();
+        EXPECT_EQ(buttons.childCount(), 0u) << "the old buttons are replaced";
+    }
+    EXPECT_EQ(Modules::totalHeadStart, 1);
+    EXPECT_EQ(Modules::totalScoreBooster, 1);
 }
 
 }  // namespace

@@ -1,4 +1,9 @@
+#include "character/enemy_controller.h"
+#include "character/hero_controller.h"
+#include "flow/list_resources_game.h"
 #include "flow_fixture.h"
+#include "online/load_list_enemy.h"
+#include "platform/particles/particle_emitter.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/ui/ui_image.h"
@@ -81,6 +86,11 @@ TEST_F(RunEndTest, TheRunResetClearsTheCountersAndTheRunsLeftovers) {
     Modules::panelGameGuide = &guide;
     Modules::gameGuide = "YES";
     Modules::stepGuide = 4;
+    // The rival list of the last run is dropped and fetched anew by the client on the resource holder.
+    engine::SceneObject& holder = rt.create("ListResources");
+    Modules::listResources = &holder.add<ListResourcesGame>();
+    holder.add<LoadListEnemy>();
+    Modules::fbNameEnemy = {"last run's rival"};
 
     Modules::ResetGame();
     Frame();
@@ -102,12 +112,22 @@ TEST_F(RunEndTest, TheRunResetClearsTheCountersAndTheRunsLeftovers) {
     EXPECT_TRUE(arrow.shownSelf());
     EXPECT_NEAR(arrow.localEuler().z, 0, 1e-3);
     EXPECT_FALSE(icon.enabled());
+    EXPECT_TRUE(Modules::fbNameEnemy.empty());
+    EXPECT_FALSE(http.requests().empty()) << "the rival fetch starts with the score post";
 }
 
 TEST_F(RunEndTest, ARevivalClearsBarriersAndPickupsAroundTheHeroOnly) {
     rt.system<engine::PhysicsWorld>();
     engine::SceneObject& hero = rt.create("Hero");
+    hero.setPosition({5, 0, 0});
+    hero.add<HeroController>();
     Modules::mainCharacter = &hero;
+    EnemyController& chaser = rt.create("Chaser", Modules::containMainGame.get()).add<EnemyController>();
+    chaser.overGame = true;
+    engine::SceneObject& reborn = rt.create("ParReborn");
+    auto& sparks = rt.create("Sparks", &reborn).addWith<engine::ParticleEmitter>(
+        [](engine::ParticleEmitter& e) { e.playOnShow = false; });
+    Modules::parReborn = &reborn;
     Modules::speedGame = 0.5f;  // radius 100 × 0.5 = 50
     auto pickup = [&](const char* name, TypeItems kind, float z) -> engine::SceneObject& {
         engine::SceneObject& obj = rt.create(name);
@@ -135,7 +155,11 @@ TEST_F(RunEndTest, ARevivalClearsBarriersAndPickupsAroundTheHeroOnly) {
     engine::SceneObject& farBarrier = barrier("FarTrain", 70, false);
     RunSeconds(0.1f);
 
+    ASSERT_FALSE(sparks.isPlaying());
     ASSERT_TRUE(Modules::HandleReborn());
+    EXPECT_NEAR(hero.position().x, 0, 1e-4) << "the hero restarts in the middle lane";
+    EXPECT_FALSE(chaser.overGame) << "the chaser follows again";
+    EXPECT_TRUE(sparks.isPlaying()) << "the revival particles may sit on a child";
     EXPECT_FALSE(nearCoin.shownSelf());
     EXPECT_FALSE(nearBarrier.shownSelf());
     EXPECT_FALSE(nearBarrier.get<BarrierController>()->startNow) << "the barrier is reset for its next pass";

@@ -13,6 +13,7 @@
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animation_state_machine.h"
 #include "platform/ui/ui_rect.h"
+#include "progression/button_item_buy.h"
 
 namespace content {
 namespace {
@@ -80,13 +81,19 @@ engine::SceneObject& BuildEffectAddPoint(engine::Runtime& rt) {
     return root;
 }
 
-// An in-run buy button: icon, units left, the lock of the head start, opened by "TriOpen".
+// An in-run buy button: icon, units left, the lock of the head start, opened by "TriOpen"; a tap
+// spends one unit.
 engine::SceneObject& BuildBuyButton(engine::Runtime& rt) {
     engine::SceneObject& root = rt.createTemplate("PanelShowBuyItems");
     root.addWith<engine::UiRect>([](engine::UiRect& r) { r.sizeDelta = {96, 96}; });
     engine::UiImage& back = look::AddImage(root, look::CircleSprite(), Color(0.10f, 0.16f, 0.36f, 0.92f));
     auto& button = root.add<engine::UiButton>();
     button.targetGraphic = &back;
+    // The handle is re-pointed to each copy's own component when the template is copied.
+    engine::Handle<ButtonItemBuy> buy(&root.add<ButtonItemBuy>());
+    button.addClickListener([buy] {
+        if (ButtonItemBuy* b = buy.get()) b->ClickButton();
+    });
     engine::SceneObject& icon = look::Node(rt, root, "Icon", {0, 6}, {58, 58});
     look::AddImage(icon, nullptr, look::kAccent).raycastTarget = false;
     engine::SceneObject& badge = look::Node(rt, root, "Badge", {30, -30}, {38, 38});
@@ -101,6 +108,7 @@ engine::SceneObject& BuildBuyButton(engine::Runtime& rt) {
     open->scale("", 0, {0.2f, 0.2f, 1}).scale("", 0.18f, {1.1f, 1.1f, 1}).scale("", 0.25f, {1, 1, 1});
     auto close = std::make_shared<engine::AnimationClip>("BuyClose", 0.2f);
     close->scale("", 0, {1, 1, 1}).scale("", 0.2f, {0.01f, 0.01f, 1});
+    close->event(0.2f, "AddForeDown");  // the buttons above drop into the place this one leaves
     auto& sm = root.add<engine::AnimationStateMachine>();
     sm.addState({"Idle", nullptr, 1, true});
     sm.addState({"Open", open, 1, false});

@@ -20,6 +20,7 @@ void Collider::setTrigger(bool on) {
 }
 
 void Collider::shapeChanged() {
+    ++shapeVersion_;
     if (isActive()) runtime().system<PhysicsWorld>().colliderChanged(*this);
 }
 
@@ -30,7 +31,7 @@ void Collider::onHide() {
 }
 
 void Collider::onDestroy() {
-    if (auto* w = runtime().findSystem<PhysicsWorld>()) w->colliderRemoved(*this);
+    if (auto* w = runtime().findSystem<PhysicsWorld>()) w->colliderDestroyed(*this);
 }
 
 RigidBody* Collider::attachedBody() const { return body_ ? body_->ownerBody() : nullptr; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "platform/core/component.h"
@@ -52,6 +53,9 @@ private:
     // Registration in the world; never copied.
     PhysicsBody* body_ = nullptr;
     bool queued_ = false;
+    // Bumped on every change of the volume, shown or not, so a hidden volume's kept shape can be
+    // checked when it is shown again.
+    std::uint32_t shapeVersion_ = 0;
 };
 
 }  // namespace engine

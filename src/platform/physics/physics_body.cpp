@@ -79,7 +79,7 @@ void PhysicsBody::rebuild() {
         Vec3 s = c->object()->worldScale();
         auto shape = c->makeShape(s);
         compound->addChildShape(childTransform(*c), shape.get());
-        children_.push_back({c, placementKey(*c->object(), &base), s});
+        children_.push_back({c, placementKey(*c->object(), &base), s, c->shapeVersion_});
         shapes.push_back(std::move(shape));
     }
 
@@ -128,6 +128,20 @@ void PhysicsBody::rebuild() {
         }
     }
 
+    settleAtObject();
+}
+
+bool PhysicsBody::reviveInPlace() {
+    if (rigid_ || !body_ || children_.size() != 1 || children_[0].collider != lone_) return false;
+    const Child& ch = children_[0];
+    if (ch.shapeVersion != lone_->shapeVersion_ || lone_->object()->worldScale() != ch.scale) return false;
+    layer_ = object().layer();
+    settleAtObject();
+    return true;
+}
+
+void PhysicsBody::settleAtObject() {
+    SceneObject& base = object();
     scale_ = base.worldScale();
     Vec3 p = base.position();
     Quat r = base.rotation();

@@ -4,6 +4,7 @@
 // physics system.
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     // Rebuilds shapes, mass and flags from the components and places the body at its object's
     // current placement without any speed. Call only while the body is out of the world.
     void rebuild();
+    // A lone collider shown again keeps its Bullet objects when its volume has not changed since
+    // they were built: it is only placed anew (false: rebuild() is needed).
+    bool reviveInPlace();
 
     enum class Sync { unchanged, moved, needsRebuild, needsResolve };
     // Before a step: follows the object's placement (kinematic bodies and lone colliders move, a
@@ -66,6 +70,9 @@ public:
     // stopped it after), a kinematic one's from the step.
     Vec3 stepVelocity;
     bool inWorld = false;
+    // A lone collider hidden or disabled: kept in the world but pairing with nothing, so showing it
+    // again creates no Bullet objects.
+    bool hidden = false;
     bool rebuildQueued = false;
     std::size_t slot = 0;  // index in the world's list
 
@@ -75,9 +82,11 @@ private:
         Collider* collider;
         PlacementKey key;  // relative to the body's object
         Vec3 scale;
+        std::uint32_t shapeVersion;
     };
     btTransform childTransform(const Collider& c) const;
     void place(const btTransform& t, bool teleport);
+    void settleAtObject();
     void recordPlacement();
 
     RigidBody* rigid_ = nullptr;

@@ -7,6 +7,11 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world_impl.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
 namespace engine {
 
 namespace {
@@ -64,24 +69,56 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     }
 };
 
-struct SphereCollector : btCollisionWorld::ContactResultCallback {
-    SphereCollector(QueryFilter f, const btCollisionObject* probe) : filter(f), probe(probe) {}
+struct CandidateCollector : btBroadphaseAabbCallback {
+    CandidateCollector(QueryFilter f, std::vector<const btCollisionObject*>& out) : filter(f), out(out) {}
     QueryFilter filter;
-    const btCollisionObject* probe;
-    std::vector<Collider*> found;
+    std::vector<const btCollisionObject*>& out;
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.proxyPasses(proxy); }
-
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int i0,
-                             const btCollisionObjectWrapper* w1, int, int i1) override {
-        if (cp.getDistance() > 0) return 0;
-        bool probeFirst = w0->getCollisionObject() == probe;
-        Collider* c = probeFirst ? filter.collider(w1->getCollisionObject(), i1)
-                                 : filter.collider(w0->getCollisionObject(), i0);
-        if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
-        return 0;
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (filter.proxyPasses(proxy)) out.push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return true;
     }
 };
+
+// Whether a sphere touches a convex part placed at `t`. The volumes colliders make are solved
+// exactly; anything else goes through the general convex test.
+bool sphereTouches(const btVector3& center, float radius, const btConvexShape& shape, const btTransform& t) {
+    btVector3 local = t.invXform(center);
+    switch (shape.getShapeType()) {
+        case SPHERE_SHAPE_PROXYTYPE: {
+            float r = radius + static_cast<const btSphereShape&>(shape).getRadius();
+            return local.length2() <= r * r;
+        }
+        case BOX_SHAPE_PROXYTYPE: {
+            btVector3 h = static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin();
+            btVector3 nearest(btClamped(local.x(), -h.x(), h.x()), btClamped(local.y(), -h.y(), h.y()),
+                              btClamped(local.z(), -h.z(), h.z()));
+            return (local - nearest).length2() <= radius * radius;
+        }
+        case CAPSULE_SHAPE_PROXYTYPE: {
+            const auto& capsule = static_cast<const btCapsuleShape&>(shape);
+            int axis = capsule.getUpAxis();
+            float half = capsule.getHalfHeight();
+            btVector3 nearest(0, 0, 0);
+            nearest[axis] = btClamped(local[axis], -half, half);
+            float r = radius + capsule.getRadius();
+            return (local - nearest).length2() <= r * r;
+        }
+        default: {
+            btSphereShape probe(radius);
+            btVoronoiSimplexSolver simplex;
+            btGjkEpaPenetrationDepthSolver depth;
+            btGjkPairDetector gjk(&probe, &shape, &simplex, &depth);
+            btDiscreteCollisionDetectorInterface::ClosestPointInput in;
+            in.m_transformA.setIdentity();
+            in.m_transformA.setOrigin(center);
+            in.m_transformB = t;
+            btPointCollector out;
+            gjk.getClosestPoints(in, out, nullptr);
+            return out.m_hasResult && out.m_distance <= 0;
+        }
+    }
+}
 
 }  // namespace
 
@@ -123,16 +160,38 @@ std::optional<RayHit> PhysicsWorld::rayCast(Vec3 origin, Vec3 direction, float m
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(Vec3 center, float radius, LayerMask layerMask,
                                                    bool includeTriggers) {
+    std::vector<Collider*> out;
+    overlapSphere(center, radius, out, layerMask, includeTriggers);
+    return out;
+}
+
+void PhysicsWorld::overlapSphere(Vec3 center, float radius, std::vector<Collider*>& out, LayerMask layerMask,
+                                 bool includeTriggers) {
     Impl& m = *impl_;
-    if (!(radius > 0)) return {};
+    out.clear();
+    if (!(radius > 0)) return;
     m.prepare(true);
-    btSphereShape sphere(radius);
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(toBt(center, Quat{}));
-    SphereCollector cb({layerMask, includeTriggers}, &probe);
-    m.world.contactTest(&probe, cb);
-    return cb.found;
+    // Bullet's own contact test builds and frees pair state per object it meets; the parts are
+    // tested here directly, which needs no memory beyond the two buffers.
+    QueryFilter filter{layerMask, includeTriggers};
+    m.candidates.clear();
+    btVector3 c = toBt(center);
+    btVector3 r(radius, radius, radius);
+    CandidateCollector collector(filter, m.candidates);
+    m.broadphase.aabbTest(c - r, c + r, collector);
+    for (const btCollisionObject* o : m.candidates) {
+        const btCollisionShape* shape = o->getCollisionShape();
+        if (!shape || !shape->isCompound()) continue;
+        const auto& compound = *static_cast<const btCompoundShape*>(shape);
+        for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+            const btCollisionShape* part = compound.getChildShape(i);
+            if (!part->isConvex()) continue;
+            btTransform t = o->getWorldTransform() * compound.getChildTransform(i);
+            if (!sphereTouches(c, radius, *static_cast<const btConvexShape*>(part), t)) continue;
+            Collider* hit = filter.collider(o, i);
+            if (hit && std::find(out.begin(), out.end(), hit) == out.end()) out.push_back(hit);
+        }
+    }
 }
 
 }  // namespace engine

@@ -52,6 +52,11 @@ void PhysicsWorld::Impl::removeFromWorld(PhysicsBody& b) {
 }
 
 void PhysicsWorld::Impl::insert(PhysicsBody& b) {
+    if (b.inWorld && b.reviveInPlace()) {
+        int layer = b.layer();
+        setFilter(b, static_cast<int>(layers::bit(layer)), static_cast<int>(matrix.mask(layer)));
+        return;
+    }
     removeFromWorld(b);
     b.rebuild();
     int layer = b.layer();
@@ -61,6 +66,25 @@ void PhysicsWorld::Impl::insert(PhysicsBody& b) {
     world.addRigidBody(&b.bt(), group, mask);
     b.inWorld = true;
     b.applySettings(gravity);
+}
+
+void PhysicsWorld::Impl::setFilter(PhysicsBody& b, int group, int mask) {
+    btBroadphaseProxy* proxy = b.bt().getBroadphaseHandle();
+    if (!proxy) return;
+    proxy->m_collisionFilterGroup = group;
+    proxy->m_collisionFilterMask = mask;
+    // Pairs made under the old filter would live on: drop them, the next step finds the allowed ones.
+    broadphase.getOverlappingPairCache()->removeOverlappingPairsContainingProxy(proxy, &dispatcher);
+}
+
+void PhysicsWorld::Impl::hide(PhysicsBody& b) {
+    b.hidden = true;
+    if (b.rebuildQueued) {
+        b.rebuildQueued = false;
+        rebuilds.erase(std::remove(rebuilds.begin(), rebuilds.end(), &b), rebuilds.end());
+    }
+    // Group and mask zero: the pair filter and every query skip it.
+    if (b.inWorld) setFilter(b, 0, 0);
 }
 
 void PhysicsWorld::Impl::destroyBody(PhysicsBody& b) {
@@ -76,7 +100,7 @@ void PhysicsWorld::Impl::destroyBody(PhysicsBody& b) {
 }
 
 void PhysicsWorld::Impl::queueRebuild(PhysicsBody& b) {
-    if (b.rebuildQueued) return;
+    if (b.rebuildQueued || b.hidden) return;
     b.rebuildQueued = true;
     rebuilds.push_back(&b);
 }
@@ -115,6 +139,7 @@ void PhysicsWorld::Impl::resolve(Collider& c) {
     if (c.isTrigger() || !owner) {
         PhysicsBody* b = c.body_;
         if (b && b->lone() == &c && b->ownerBody() == owner) {
+            b->hidden = false;
             queueRebuild(*b);
             return;
         }
@@ -135,30 +160,33 @@ void PhysicsWorld::Impl::resolve(Collider& c) {
 
 void PhysicsWorld::Impl::flush() {
     if (!dirtyBodies.empty()) {
-        auto pending = std::move(dirtyBodies);
-        dirtyBodies.clear();
+        auto& pending = flushingBodies;
+        pending.swap(dirtyBodies);
         for (RigidBody* rb : pending) {
             if (!rb->isActive()) continue;
             if (!rb->body_) rb->body_ = &adopt(std::make_unique<PhysicsBody>(*rb));
             queueRebuild(*rb->body_);
             markCollidersBelow(*rb);
         }
+        pending.clear();
     }
     if (!dirtyColliders.empty()) {
-        auto pending = std::move(dirtyColliders);
-        dirtyColliders.clear();
+        auto& pending = flushingColliders;
+        pending.swap(dirtyColliders);
         for (Collider* c : pending) {
             c->queued_ = false;
             if (c->isActive()) resolve(*c);
         }
+        pending.clear();
     }
     if (!rebuilds.empty()) {
-        auto pending = std::move(rebuilds);
-        rebuilds.clear();
+        auto& pending = flushingRebuilds;
+        pending.swap(rebuilds);
         for (PhysicsBody* b : pending) {
             b->rebuildQueued = false;
             insert(*b);
         }
+        pending.clear();
     }
 }
 
@@ -166,7 +194,7 @@ void PhysicsWorld::Impl::syncPlacements() {
     scratch.clear();
     for (auto& owned : bodies) {
         PhysicsBody& b = *owned;
-        if (b.rebuildQueued) continue;
+        if (b.rebuildQueued || b.hidden) continue;
         switch (b.syncFromObject(teleportDistance)) {
             case PhysicsBody::Sync::needsResolve:
                 if (Collider* c = b.lone()) scratch.push_back(c);
@@ -260,7 +288,14 @@ void PhysicsWorld::colliderRemoved(Collider& c) {
                                m.dirtyColliders.end());
     }
     m.contacts.forget(c);
-    m.detach(c);
+    // Pickups and barriers are hidden and shown again all the time: a lone one keeps its body.
+    if (c.body_ && c.body_->lone() == &c) m.hide(*c.body_);
+    else m.detach(c);
+}
+
+void PhysicsWorld::colliderDestroyed(Collider& c) {
+    impl_->detach(c);  // a lone body goes with its collider
+    colliderRemoved(c);
 }
 
 void PhysicsWorld::bodyChanged(RigidBody& b) {

@@ -47,14 +47,18 @@ public:
     // Colliders whose volume really touches the sphere (not just its bounding box).
     std::vector<Collider*> overlapSphere(Vec3 center, float radius, LayerMask layerMask = kAllLayers,
                                          bool includeTriggers = false);
+    // The same into `out` (emptied first), for callers that query every step and keep the buffer.
+    void overlapSphere(Vec3 center, float radius, std::vector<Collider*>& out, LayerMask layerMask = kAllLayers,
+                       bool includeTriggers = false);
 
     void physicsStep(float dt) override;
     void endOfFrame() override;
     void sceneUnloaded() override;
 
     // Called by the components.
-    void colliderChanged(Collider& c);  // shown, enabled or reshaped
-    void colliderRemoved(Collider& c);  // hidden, disabled or destroyed
+    void colliderChanged(Collider& c);    // shown, enabled or reshaped
+    void colliderRemoved(Collider& c);    // hidden or disabled
+    void colliderDestroyed(Collider& c);
     void bodyChanged(RigidBody& b);
     void bodyRemoved(RigidBody& b);
 

@@ -31,6 +31,9 @@ struct PhysicsWorld::Impl {
     RigidBody* nearestBody(const Collider& c) const;
     void markCollidersBelow(RigidBody& b);
     void detach(Collider& c);
+    // A lone collider leaving the scene keeps its body in the world, pairing with nothing.
+    void hide(PhysicsBody& b);
+    void setFilter(PhysicsBody& b, int group, int mask);
     void queueRebuild(PhysicsBody& b);
     void insert(PhysicsBody& b);
     void removeFromWorld(PhysicsBody& b);
@@ -53,7 +56,12 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> dirtyColliders;
     std::vector<RigidBody*> dirtyBodies;
     std::vector<PhysicsBody*> rebuilds;
+    // flush() swaps the queues with these so both buffers keep their capacity from step to step.
+    std::vector<Collider*> flushingColliders;
+    std::vector<RigidBody*> flushingBodies;
+    std::vector<PhysicsBody*> flushingRebuilds;
     std::vector<Collider*> scratch;
+    std::vector<const btCollisionObject*> candidates;  // of a sphere query
     ContactTracker contacts;
 };
 
