@@ -18,4 +18,4 @@ if [[ " ${args[*]} " != *" --server "* ]] && [ -x "$root/build/server/zorvik-ser
   trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true' EXIT
   args+=(--server "http://127.0.0.1:$port")
 fi
-"$root/build/zorvik" "${args[@]}"
+"$root/build/src/zorvik" "${args[@]}"
