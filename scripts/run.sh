@@ -12,10 +12,15 @@ server_pid=""
 if [[ " ${args[*]} " != *" --server "* ]] && [ -x "$root/build/server/zorvik-server" ]; then
   data="${XDG_DATA_HOME:-$HOME/.local/share}/zorvik/server"
   mkdir -p "$data"
-  port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+  port=$(shuf -i 20000-60000 -n 1)
   "$root/build/server/zorvik-server" --listen "127.0.0.1:$port" --data "$data" &
   server_pid=$!
   trap '[ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true' EXIT
+  # The game's first requests go out at once: give the server a moment to listen.
+  for _ in $(seq 50); do
+    curl -s -o /dev/null "http://127.0.0.1:$port/" && break
+    sleep 0.1
+  done
   args+=(--server "http://127.0.0.1:$port")
 fi
 "$root/build/src/zorvik" "${args[@]}"
