@@ -85,7 +85,9 @@ TEST(ZorvikProgram, FlagsAreCheckedAndListed) {
         EXPECT_EQ(r.exitCode, 2) << args << ": " << r.output;
         EXPECT_NE(r.output.find("zorvik: "), std::string::npos) << args;
     }
-    EXPECT_EQ(run(kProgram + " --headless --seconds=0.5 --size=320x480 --language=VI --autopilot").exitCode, 0);
+    TempFolder data;  // never the user's own profile
+    EXPECT_EQ(run(kProgram + " --headless --seconds=0.5 --size=320x480 --language=VI --autopilot --data=" +
+                  data.path()).exitCode, 0);
 }
 
 // The renderer's self-check scene under a virtual X screen, judged by its own screenshot.
