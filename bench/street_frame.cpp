@@ -1,6 +1,8 @@
 // One frame of the street at top speed, with the densest segment kinds of the authored street
 // active: streaming, re-arming, pickups, barriers, the airborne stream, the magnet and physics.
-// Also counts heap allocations per frame, which the streaming is meant to keep at zero.
+// Also counts heap allocations per frame, which the streaming is meant to keep at zero: every
+// operator new and every allocation Bullet makes through its own allocator (plain malloc otherwise).
+#include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -30,6 +32,16 @@ void* operator new(std::size_t n) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+void* CountedBulletAlloc(std::size_t n) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(n);
+}
+void BulletFree(void* p) { std::free(p); }
+// Before main: no Bullet object exists yet, so none is freed by a different function than made it.
+const bool kBulletCounted = (btAlignedAllocSetCustom(CountedBulletAlloc, BulletFree), true);
+}  // namespace
 
 namespace {
 int CountObjects(const engine::SceneObject& obj) {

@@ -6,10 +6,11 @@
 #include "character/hero_controller.h"
 #include "character/hero_outside_calls.h"
 #include "character/hero_queries.h"
+#include "flow/flow_outside_calls.h"
 #include "platform/core/runtime.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/physics/rigid_body.h"
-#include "world/barrier_controller.h"
+#include "state/find_all.h"
 #include "world/barrier_information.h"
 #include "world/high_items_controller.h"
 #include "world/item_information.h"
@@ -259,28 +260,7 @@ void HeroController::RebornSkis() {
 void HeroController::ClearAroundHero() {
     engine::SceneObject* hero = Modules::mainCharacter.get() ? Modules::mainCharacter.get() : object();
     float radius = Modules::rangeReborn * Modules::speedGame;
-    auto found = engine::runtime().system<engine::PhysicsWorld>().overlapSphere(hero->position(), radius,
-                                                                               hero_queries::WorldMask(), true);
-    std::vector<engine::Handle<engine::Collider>> colliders(found.begin(), found.end());
-    for (const auto& handle : colliders) {
-        engine::Collider* c = handle.get();
-        if (!c) continue;
-        engine::SceneObject* obj = c->object();
-        if (auto* barrier = obj->get<BarrierInformation>()) {
-            engine::SceneObject* parent = barrier->parentBarrier.get();
-            if (parent && !barrier->neverDestroy) {
-                if (auto* controller = parent->get<BarrierController>()) controller->ResetBarrier();
-                parent->setShown(false);
-            }
-        }
-        if (auto* item = obj->get<ItemInformation>()) {
-            TypeItems t = item->typeItem;
-            if (t != TypeItems::nextGate && t != TypeItems::startTunner && t != TypeItems::endTunner) {
-                item->ResetItem();
-                obj->setShown(false);
-            }
-        }
-    }
+    flow_calls::ClearAround(hero->position(), radius, hero_queries::WorldMask(), true);
 }
 
 void HeroController::CheckCeintBlock() {
@@ -329,9 +309,7 @@ void HeroController::HandleTrigger(engine::Collider& trigger) {
             DestroyBalloon();
             engine::SceneObject& balloon = engine::runtime().copy(*item, object(), item->position(), item->rotation());
             // The copy rides along: it must neither join the hero's volume nor act as a pickup.
-            std::vector<engine::Collider*> volumes;
-            balloon.collectInChildren(volumes, true);
-            for (auto* v : volumes) v->setEnabled(false);
+            for (auto* v : FindAll<engine::Collider>(&balloon)) v->setEnabled(false);
             if (auto* copyInfo = balloon.get<ItemInformation>()) copyInfo->ResetItem();
             myHotAirBalloon = &balloon;
             info->ResetItem();

@@ -13,18 +13,11 @@
 #include "platform/animation/animation_state_machine.h"
 #include "platform/core/scene_object.h"
 #include "platform/render/camera.h"
+#include "state/find_all.h"
 #include "world/change_height_fog.h"
 
 namespace hero_calls {
 namespace {
-
-// Components of type T on `root` and below, hidden ones included.
-template <class T>
-std::vector<T*> FindAll(engine::SceneObject* root) {
-    std::vector<T*> out;
-    if (root) root->collectInChildren(out, true);
-    return out;
-}
 
 // The chaser is created under the main page's root.
 std::vector<EnemyController*> Chasers() { return FindAll<EnemyController>(Modules::containMainGame.get()); }

@@ -122,7 +122,7 @@ void PanelShowUseItem::onPhysicsStep() {
         object()->destroy();
         return;
     }
-    Drop(engine::deltaTime());
+    drop_.Fall(*object(), RowY(), engine::deltaTime());
     engine::UiImage* bar = imgProgressBar.get();
     if (runTimeCool >= totalTime) {
         if (bar) bar->setFillAmount(0);
@@ -162,19 +162,7 @@ void PanelShowUseItem::DestroyPanel() {
     object()->destroy();
 }
 
-void PanelShowUseItem::AddForce(engine::Vec2 force) {
-    // One physics step of push on a unit mass; sideways the column holds the panel.
-    dropVelocity_ += force.y * engine::frameTime().fixedDelta;
-}
-
-void PanelShowUseItem::Drop(float dt) {
-    if (dropVelocity_ >= 0) return;
-    engine::Vec3 p = object()->localPosition();
-    float row = RowY();
-    p.y = std::max(row, p.y + dropVelocity_ * dt);
-    if (p.y <= row) dropVelocity_ = 0;
-    object()->setLocalPosition(p);
-}
+void PanelShowUseItem::AddForce(engine::Vec2 force) { drop_.Push(force); }
 
 bool PanelShowUseItem::receive(std::string_view message, const engine::MessageArg&) {
     if (message == "SetClosePanel") SetClosePanel();

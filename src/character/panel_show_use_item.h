@@ -5,6 +5,7 @@
 #include "platform/core/math.h"
 #include "platform/ui/ui_image.h"
 #include "state/game_types.h"
+#include "state/ui_drop.h"
 
 // A power-up's on-screen timer and its clock: it counts physics steps, drains its bar, and when the
 // time is up it closes and ends the power-up on the hero. Panels stack in two columns inside
@@ -35,16 +36,13 @@ public:
 
     // The push that drops the panel into its row (see DropSpeed).
     void AddForce(engine::Vec2 force);
-    float DropSpeed() const { return dropVelocity_; }
+    float DropSpeed() const { return drop_.velocity; }
 
     void onFirstFrame() override;
     void onPhysicsStep() override;
     bool receive(std::string_view message, const engine::MessageArg& arg) override;
 
 private:
-    // The engine has no 2D bodies yet, so the panel carries the one motion they are used for: a push
-    // down that moves it at the speed the push gives until it sits in the row of its slot.
-    void Drop(float dt);
     float RowY() const { return static_cast<float>(numberSlot / 2) * kRowHeight; }
-    float dropVelocity_ = 0;  // canvas units per second, negative = down
+    UiDrop drop_;  // falls until the panel sits in the row of its slot
 };

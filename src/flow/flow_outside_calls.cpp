@@ -8,6 +8,7 @@
 #include "platform/particles/particle_emitter.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
+#include "state/find_all.h"
 #include "state/modules.h"
 #include "world/barrier_controller.h"
 #include "world/barrier_information.h"
@@ -31,17 +32,19 @@ void OpenPage(engine::SceneObject* root) {
 }
 
 void ChaserReStart() {
-    std::vector<EnemyController*> chasers;
-    if (engine::SceneObject* main = Modules::containMainGame.get()) main->collectInChildren(chasers, true);
-    for (EnemyController* chaser : chasers) chaser->ReStart(false);
+    for (EnemyController* chaser : FindAll<EnemyController>(Modules::containMainGame.get())) chaser->ReStart(false);
 }
 
-void ClearAround(engine::Vec3 center, float radius) {
+void ClearAround(engine::Vec3 center, float radius, engine::LayerMask mask, bool keepGates) {
     if (!engine::Runtime::hasCurrent()) return;
     auto* world = engine::runtime().findSystem<engine::PhysicsWorld>();
     if (!world) return;
-    for (engine::Collider* collider : world->overlapSphere(center, radius, engine::kAllLayers, true)) {
-        engine::SceneObject* obj = collider->object();
+    // Held as handles: a reset may destroy colliders found later in the list.
+    auto found = world->overlapSphere(center, radius, mask, true);
+    std::vector<engine::Handle<engine::Collider>> colliders(found.begin(), found.end());
+    for (const auto& handle : colliders) {
+        engine::Collider* collider = handle.get();
+        engine::SceneObject* obj = collider ? collider->object() : nullptr;
         if (!obj) continue;
         if (auto* barrier = obj->get<BarrierInformation>()) {
             engine::SceneObject* parent = barrier->parentBarrier.get();
@@ -51,7 +54,10 @@ void ClearAround(engine::Vec3 center, float radius) {
             }
         }
         if (auto* item = obj->get<ItemInformation>()) {
-            if (item->typeItem != TypeItems::startTunner && item->typeItem != TypeItems::endTunner) {
+            const TypeItems t = item->typeItem;
+            const bool kept = t == TypeItems::startTunner || t == TypeItems::endTunner ||
+                              (keepGates && t == TypeItems::nextGate);
+            if (!kept) {
                 item->ResetItem();
                 obj->setShown(false);
             }

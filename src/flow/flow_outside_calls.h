@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/layers.h"
 #include "platform/core/math.h"
 
 namespace engine {
@@ -19,8 +20,11 @@ void OpenPage(engine::SceneObject* root);
 // Every chaser of the run starts following the hero again.
 void ChaserReStart();
 
-// Resets and hides the barriers and pickups whose colliders lie within `radius` of `center`.
-void ClearAround(engine::Vec3 center, float radius);
+// Resets and hides the barriers and pickups whose colliders (of the layers in `mask`) lie within
+// `radius` of `center`. Tunnel starts and ends always stay; `keepGates` spares the gates too (the
+// hero's own revival does, the shared one does not).
+void ClearAround(engine::Vec3 center, float radius, engine::LayerMask mask = engine::kAllLayers,
+                 bool keepGates = false);
 
 // Animation trigger on an object's state machine, if it has one.
 void FireTrigger(engine::SceneObject* obj, const char* trigger);

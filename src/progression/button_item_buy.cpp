@@ -103,10 +103,7 @@ void ButtonItemBuy::AddForeDown() {
     }
 }
 
-void ButtonItemBuy::AddForce(engine::Vec2 force) {
-    // Only the downward part moves a button: sideways the container's column holds it.
-    fallVelocity_ += force.y * engine::frameTime().fixedDelta;
-}
+void ButtonItemBuy::AddForce(engine::Vec2 force) { fall_.Push(force); }
 
 float ButtonItemBuy::RestY() const {
     const float y = object()->localPosition().y;
@@ -124,16 +121,8 @@ float ButtonItemBuy::RestY() const {
 }
 
 void ButtonItemBuy::onPhysicsStep() {
-    if (fallVelocity_ >= 0) return;
-    engine::Vec3 p = object()->localPosition();
-    const float rest = RestY();
-    if (p.y <= rest) {
-        fallVelocity_ = 0;
-        return;
-    }
-    p.y = std::max(rest, p.y + fallVelocity_ * engine::deltaTime());
-    if (p.y <= rest) fallVelocity_ = 0;
-    object()->setLocalPosition(p);
+    // The stack is searched for the resting height only while the button falls.
+    if (fall_.Falling()) fall_.Fall(*object(), RestY(), engine::deltaTime());
 }
 
 bool ButtonItemBuy::receive(std::string_view message, const engine::MessageArg&) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "state/ui_drop.h"
 
 namespace engine {
 class SceneObject;
@@ -32,7 +33,7 @@ public:
     // gives (one physics step on a unit mass) until it rests on the container's floor (y = 0) or on top
     // of a button still open below it.
     void AddForce(engine::Vec2 force);
-    float FallSpeed() const { return fallVelocity_; }
+    float FallSpeed() const { return fall_.velocity; }
     // "TriClose" has fired: the button no longer holds its place in the stack.
     bool Closed() const { return closed_; }
 
@@ -48,5 +49,5 @@ private:
     float RestY() const;
 
     bool closed_ = false;
-    float fallVelocity_ = 0;  // canvas units per second, negative = down
+    UiDrop fall_;
 };

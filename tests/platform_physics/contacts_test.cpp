@@ -96,6 +96,19 @@ TEST_F(Contacts, ReenabledColliderEntersAgain) {
     EXPECT_EQ(log.sequence(), (std::vector<std::string>{"enter", "stay", "exit", "enter", "stay"}));
 }
 
+TEST_F(Contacts, ColliderShownElsewhereHoldsNothingWhereItWas) {
+    auto& ground = box("Ground", {0, 0, 0}, {10, 1, 10});
+    auto& sphere = ball("Ball", {0, 1.2f, 0}, 0.5f);
+    auto& log = sphere.add<Recorder>();
+    frames(30);
+    ground.setShown(false);
+    ground.setPosition({0, 0, 40});
+    ground.setShown(true);  // in the same frame: no step ever saw it hidden
+    frames(30);
+    EXPECT_EQ(log.sequence(), (std::vector<std::string>{"enter", "stay", "exit"}));
+    EXPECT_LT(sphere.position().y, 0.0f);
+}
+
 TEST_F(Contacts, SceneLoadEndsPairsOfObjectsKeptAcross) {
     rt.registerScene("Street", [](Runtime& r) {
         auto& g = r.create("Ground");

@@ -118,6 +118,55 @@ TEST_F(Queries, OverlapSphereIsExactAndFiltered) {
     EXPECT_TRUE(world.overlapSphere(c, 0.2f).empty());
 }
 
+TEST_F(Queries, HiddenColliderComesBackAsItsObjectIsNow) {
+    // Moved and reshaped while hidden: shown again, it is where and what it is now, not what it was.
+    wall->setShown(false);
+    wall->setPosition({0, 2, 9});
+    wall->get<BoxCollider>()->setSize({4, 4, 3});
+    EXPECT_FALSE(world.rayCast({0, 2, 0}, {0, 0, 1}));
+    frames(2);
+    wall->setShown(true);
+    auto hit = world.rayCast({0, 2, 0}, {0, 0, 1});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 7.5f, 1e-3f);
+    EXPECT_TRUE(world.overlapSphere({0, 2, 5}, 0.5f, layers::bit(barrier)).empty());  // where it was
+    // Made a trigger while hidden: rays skip it once it is back.
+    wall->get<BoxCollider>()->setEnabled(false);
+    wall->get<BoxCollider>()->setTrigger(true);
+    wall->get<BoxCollider>()->setEnabled(true);
+    EXPECT_FALSE(world.rayCast({0, 2, 0}, {0, 0, 1}));
+    EXPECT_TRUE(world.rayCast({0, 2, 0}, {0, 0, 1}, 100, kAllLayers, true));
+}
+
+TEST_F(Queries, OverlapSphereMeetsRoundShapesExactly) {
+    auto& orb = rt.create("Orb");
+    orb.setPosition({-20, 1, 0});
+    orb.addWith<SphereCollider>([](SphereCollider& s) { s.setRadius(1); });
+    auto& pill = rt.create("Pill");
+    pill.setPosition({20, 1, 0});
+    pill.addWith<CapsuleCollider>([](CapsuleCollider& c) {
+        c.setRadius(0.5f);
+        c.setHeight(4);  // along x, end to end: caps centred at x 18.5 and 21.5
+        c.setAxis(0);
+    });
+    struct Case {
+        Vec3 center;
+        float radius;
+        bool touches;
+    };
+    const Case cases[] = {
+        {{-20, 1, 2.4f}, 1.5f, true},  {{-20, 1, 2.6f}, 1.5f, false},   // sphere: 1 + 1.5 apart
+        {{20, 1, 1.4f}, 1, true},      {{20, 1, 1.6f}, 1, false},       // capsule side
+        {{22.9f, 1, 0}, 1, true},      {{23.1f, 1, 0}, 1, false},       // capsule end
+        {{22.5f, 1, 1}, 1, true},      {{22.6f, 1, 1.1f}, 1, false},    // diagonal off the cap
+    };
+    std::vector<Collider*> found{ground->get<BoxCollider>()};  // stale content is dropped
+    for (const Case& c : cases) {
+        world.overlapSphere(c.center, c.radius, found);
+        EXPECT_EQ(found.size(), c.touches ? 1u : 0u) << c.center.x << " " << c.center.z;
+    }
+}
+
 TEST_F(Queries, ShapesFollowObjectScaleAndCentre) {
     auto& big = box("Big", {20, 1, 0}, {1, 1, 1});
     big.setLocalScale({2, 2, 2});

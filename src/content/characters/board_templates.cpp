@@ -1,11 +1,8 @@
-#include <string>
-
-#include "character/play_sparks_skis.h"
-#include "character/skis_controller.h"
 #include "content/characters/attach_records.h"
 #include "content/characters/character_content.h"
 #include "content/characters/figure_parts.h"
 #include "content/characters/hero_figure.h"
+#include "content/common/board_builder.h"
 #include "platform/core/runtime.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/mesh_shapes.h"
@@ -86,46 +83,32 @@ void AddExtra(engine::SceneObject& board, const BoardLook& look, float length, f
     }
 }
 
-engine::SceneObject& Sparks(engine::SceneObject& board, const char* name, float x) {
-    engine::SceneObject& o = board.runtime().create(name, &board);
-    o.setLocalPosition({x, 0, 0});
-    o.setLocalEuler({0, 0, x < 0 ? 60.0f : -60.0f});
-    o.addWith<engine::ParticleEmitter>([](engine::ParticleEmitter& e) {
-        e.loop = false;
-        e.playOnShow = false;
-        e.duration = 0.4f;
-        e.emissionRate = 60;
-        e.lifetime = 0.35f;
-        e.startSpeed = 4;
-        e.startSize = 0.06f;
-        e.startColor = {1.0f, 0.85f, 0.3f, 1};
-        e.endColor = {1.0f, 0.3f, 0.1f, 0};
-        e.gravityScale = 1;
-        e.maxParticles = 40;
-    });
-    return o;
+void TuneSparks(engine::ParticleEmitter& e) {
+    e.loop = false;
+    e.playOnShow = false;
+    e.duration = 0.4f;
+    e.emissionRate = 60;
+    e.lifetime = 0.35f;
+    e.startSpeed = 4;
+    e.startSize = 0.06f;
+    e.startColor = {1.0f, 0.85f, 0.3f, 1};
+    e.endColor = {1.0f, 0.3f, 0.1f, 0};
+    e.gravityScale = 1;
+    e.maxParticles = 40;
 }
 
 ObjectHandle BuildBoard(engine::Runtime& rt, const BoardLook& look, int note) {
-    engine::SceneObject& root = rt.createTemplate(std::string("Skis") + look.idSkis);
     float length = look.lengthCm / 50.0f;
     float width = look.widthCm / 40.0f;
-    Piece(root, "Deck", shapes::box({width, 0.08f, length}), look.deck);
-    Piece(root, "Nose", shapes::cylinder(width / 2, 0.08f, 14), look.deck, {0, 0, length / 2});
-    Piece(root, "TailEnd", shapes::cylinder(width / 2, 0.08f, 14), look.deck, {0, 0, -length / 2});
-    Shiny(root, "Glow", shapes::box({width * 0.8f, 0.03f, length * 0.9f}), look.glow, {0, -0.06f, 0});
-    AddExtra(root, look, length, width);
-    engine::SceneObject& left = Sparks(root, "SparksLeft", -width / 2);
-    engine::SceneObject& right = Sparks(root, "SparksRight", width / 2);
-    root.addWith<PlaySparksSkis>([&](PlaySparksSkis& s) {
-        s.parLeft = left.get<engine::ParticleEmitter>();
-        s.parRight = right.get<engine::ParticleEmitter>();
-    });
-    root.addWith<SkisController>([&](SkisController& s) {
-        s.idSkis = look.idSkis;
-        s.costSkis = look.costSkis;
-        s.noteSkis = note;
-    });
+    auto dress = [&](engine::SceneObject& board) {
+        Piece(board, "Deck", shapes::box({width, 0.08f, length}), look.deck);
+        Piece(board, "Nose", shapes::cylinder(width / 2, 0.08f, 14), look.deck, {0, 0, length / 2});
+        Piece(board, "TailEnd", shapes::cylinder(width / 2, 0.08f, 14), look.deck, {0, 0, -length / 2});
+        Shiny(board, "Glow", shapes::box({width * 0.8f, 0.03f, length * 0.9f}), look.glow, {0, -0.06f, 0});
+        AddExtra(board, look, length, width);
+    };
+    engine::SceneObject& root =
+        board_builder::BuildBoard(rt, {look.idSkis, look.costSkis, note}, {width / 2, 0, TuneSparks}, dress);
     AddRecordsForAllHeroes(root, bones::board, {0, -0.05f, 0}, {0, 0, 0}, {1, 1, 1});
     return &root;
 }

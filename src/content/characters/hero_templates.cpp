@@ -6,6 +6,7 @@
 #include "content/characters/hero_clips.h"
 #include "content/characters/hero_figure.h"
 #include "content/companions/companion_content.h"
+#include "content/world/world_content.h"
 #include "platform/animation/clip_player.h"
 #include "platform/core/runtime.h"
 #include "platform/physics/capsule_collider.h"
@@ -29,14 +30,6 @@ void TuneHero(HeroController& hero) {
     hero.speedJumpBonus = 6.0f;
     hero.speedBalloonFly = 10.0f;
     hero.timeFlying = 3.0f;
-}
-
-ObjectHandle Attractor(engine::SceneObject& parent, const char* name, TypeMagnet type) {
-    engine::SceneObject& o = parent.runtime().create(name, &parent);
-    o.setLocalPosition({0, 1.0f, 0});
-    o.addWith<MagnetController>([type](MagnetController& m) { m.typeMagnet = type; });
-    o.setShown(false);
-    return &o;
 }
 
 ObjectHandle BuildHero(engine::Runtime& rt, const HeroLook& look, engine::SceneObject& shadow) {
@@ -66,11 +59,11 @@ ObjectHandle BuildHero(engine::Runtime& rt, const HeroLook& look, engine::SceneO
     rayPoint.setLocalPosition({0, 1.0f * look.height, 0});
     engine::SceneObject& showPoint = rt.create("PointShowHero", &root);
 
-    engine::SceneObject& attractors = rt.create("Attractors", &root);
+    CoinAttractors attractors = AddCoinAttractors(rt, rt.create("Attractors", &root));
     auto& follow = root.add<HeroAttractors>();
-    follow.magnetAttractor = Attractor(attractors, "MagnetAttractor", TypeMagnet::magnet);
-    follow.sneakerAttractor = Attractor(attractors, "SneakerAttractor", TypeMagnet::sneaker);
-    follow.hoverboardAttractor = Attractor(attractors, "HoverboardAttractor", TypeMagnet::hoverboard);
+    follow.magnetAttractor = attractors.magnet->object();
+    follow.sneakerAttractor = attractors.sneaker->object();
+    follow.hoverboardAttractor = attractors.hoverboard->object();
 
     companions::AddHeroShadow(rt, root, shadow);
     engine::SceneObject* boardBone = Modules::GetChildGameObject(&root, bones::board);

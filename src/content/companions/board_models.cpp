@@ -1,6 +1,5 @@
 #include "character/change_mesh_hoverboard.h"
-#include "character/play_sparks_skis.h"
-#include "character/skis_controller.h"
+#include "content/common/board_builder.h"
 #include "content/companions/companion_content.h"
 #include "content/companions/companion_kit.h"
 #include "platform/particles/particle_emitter.h"
@@ -12,10 +11,7 @@ namespace {
 
 constexpr engine::Vec3 kDeck{0.9f, 0.12f, 2.4f};
 
-engine::ParticleEmitter& Sparks(engine::Runtime& rt, engine::SceneObject& board, const std::string& name, float x) {
-    engine::SceneObject& at = kit::Joint(rt, board, name, {x, 0, -0.9f});
-    at.setLocalEuler({0, 0, x < 0 ? 60.0f : -60.0f});  // sprays away from the wall side
-    auto& e = at.add<engine::ParticleEmitter>();
+void TuneSparks(engine::ParticleEmitter& e) {
     e.playOnShow = false;
     e.loop = false;
     e.duration = 0.35f;
@@ -31,7 +27,6 @@ engine::ParticleEmitter& Sparks(engine::Runtime& rt, engine::SceneObject& board,
     e.endColor = {1, 0.35f, 0.05f, 0};
     e.gravityScale = 1.2f;
     e.maxParticles = 60;
-    return e;
 }
 
 std::vector<SetupMeshHoverboard> MakeSkins() {
@@ -60,17 +55,13 @@ std::vector<SetupMeshHoverboard> BoardSkins() {
 }
 
 engine::SceneObject& BuildBoardTemplate(engine::Runtime& rt, const std::string& idSkis, float costSkis) {
-    engine::SceneObject& board = rt.createTemplate("Skis" + idSkis);
-    board.add<engine::MeshRenderer>(engine::shapes::box(kDeck), kit::Paint("Board001", {0.9f, 0.3f, 0.2f}));
-    auto& shop = board.add<SkisController>();
-    shop.idSkis = idSkis;
-    shop.costSkis = costSkis;
-    engine::SceneObject& skin = rt.create("Skin", &board);
-    skin.add<ChangeMeshHoverboard>().listHoverboard = BoardSkins();
-    auto& sparks = board.add<PlaySparksSkis>();
-    sparks.parLeft = &Sparks(rt, board, "SparksLeft", -kDeck.x / 2);
-    sparks.parRight = &Sparks(rt, board, "SparksRight", kDeck.x / 2);
-    return board;
+    // One box deck whose mesh and material follow the selected board (the "Skin" child).
+    auto dress = [&](engine::SceneObject& board) {
+        board.add<engine::MeshRenderer>(engine::shapes::box(kDeck), kit::Paint("Board001", {0.9f, 0.3f, 0.2f}));
+        engine::SceneObject& skin = rt.create("Skin", &board);
+        skin.add<ChangeMeshHoverboard>().listHoverboard = BoardSkins();
+    };
+    return board_builder::BuildBoard(rt, {idSkis, costSkis}, {kDeck.x / 2, -0.9f, TuneSparks}, dress);
 }
 
 }  // namespace content::companions

@@ -2,50 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
+
+#include "content/common/sprite_raster.h"
 
 namespace content::flow_look {
-namespace {
-
-using Shape = std::function<bool(float u, float v)>;  // u, v in 0..1, v upwards
-
-// A white sprite whose alpha is the shape's coverage, 4 × 4 samples per pixel for smooth edges.
-SpritePtr Rasterise(const std::string& name, int size, const Shape& inside, engine::Vec4 border = {}) {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < 4; ++sy)
-                for (int sx = 0; sx < 4; ++sx)
-                    hits += inside((x + (sx + 0.5f) / 4) / size, (y + (sy + 0.5f) / 4) / size) ? 1 : 0;
-            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
-            p[0] = p[1] = p[2] = 255;
-            p[3] = static_cast<std::uint8_t>(hits * 255 / 16);
-        }
-    auto sprite = std::make_shared<engine::Sprite>(*engine::Sprite::fromPixels(name, std::move(rgba), size, size));
-    sprite->border = border;
-    return sprite;
-}
-
-float Dist(float u, float v, float cx, float cy) { return std::hypot(u - cx, v - cy); }
-bool InRect(float u, float v, float x0, float x1, float y0, float y1) { return u >= x0 && u <= x1 && v >= y0 && v <= y1; }
-// Inside the triangle a-b-c (either winding).
-bool InTriangle(float u, float v, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c) {
-    auto side = [&](engine::Vec2 p, engine::Vec2 q) { return (q.x - p.x) * (v - p.y) - (q.y - p.y) * (u - p.x); };
-    float d1 = side(a, b), d2 = side(b, c), d3 = side(c, a);
-    bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
-    return !(neg && pos);
-}
-bool InRoundedRect(float u, float v, float x0, float x1, float y0, float y1, float r) {
-    float cx = std::clamp(u, x0 + r, x1 - r), cy = std::clamp(v, y0 + r, y1 - r);
-    return Dist(u, v, cx, cy) <= r;
-}
-
-}  // namespace
+// Shapes and the rasteriser are shared with the other code-drawn sprites.
+using namespace sprite_raster;
 
 SpritePtr RoundedSprite() {
-    static SpritePtr s = Rasterise("ui_rounded", 48, [](float u, float v) { return InRoundedRect(u, v, 0, 1, 0, 1, 0.34f); },
-                                   {16, 16, 16, 16});
+    static SpritePtr s = Rasterise(
+        "ui_rounded", 48, [](float u, float v) { return InRoundedRect(u, v, 0, 1, 0, 1, 0.34f); }, {}, {16, 16, 16, 16});
     return s;
 }
 SpritePtr CircleSprite() {

@@ -1,54 +1,18 @@
 #include "content/scenes/scene_icons.h"
 
-#include <algorithm>
 #include <cmath>
-#include <functional>
 #include <vector>
 
+#include "content/common/sprite_raster.h"
+
 namespace content::scene_icons {
-namespace {
-
-using Shape = std::function<bool(float u, float v)>;  // u, v in 0..1, v upwards
-using Paint = std::function<engine::Color(float u, float v)>;
-
-// Coverage from 4 × 4 samples per pixel, so the edges stay smooth at any scale.
-SpritePtr Rasterise(const std::string& name, int size, const Shape& inside, const Paint& paint = {}) {
-    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(size) * size * 4);
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < 4; ++sy)
-                for (int sx = 0; sx < 4; ++sx)
-                    hits += inside((x + (sx + 0.5f) / 4) / size, (y + (sy + 0.5f) / 4) / size) ? 1 : 0;
-            const float u = (x + 0.5f) / size, v = (y + 0.5f) / size;
-            const engine::Color c = paint ? paint(u, v) : engine::Color::white();
-            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * size + x) * 4];
-            p[0] = static_cast<std::uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255);
-            p[1] = static_cast<std::uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255);
-            p[2] = static_cast<std::uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255);
-            p[3] = static_cast<std::uint8_t>(hits * 255 / 16);
-        }
-    return engine::Sprite::fromPixels(name, std::move(rgba), size, size);
-}
-
-float Dist(float u, float v, float cx, float cy) { return std::hypot(u - cx, v - cy); }
-bool InRect(float u, float v, float x0, float x1, float y0, float y1) { return u >= x0 && u <= x1 && v >= y0 && v <= y1; }
-bool InTriangle(float u, float v, engine::Vec2 a, engine::Vec2 b, engine::Vec2 c) {
-    auto side = [&](engine::Vec2 p, engine::Vec2 q) { return (q.x - p.x) * (v - p.y) - (q.y - p.y) * (u - p.x); };
-    const float d1 = side(a, b), d2 = side(b, c), d3 = side(c, a);
-    const bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
-    return !(neg && pos);
-}
-bool InRounded(float u, float v, float x0, float x1, float y0, float y1, float r) {
-    const float cx = std::clamp(u, x0 + r, x1 - r), cy = std::clamp(v, y0 + r, y1 - r);
-    return Dist(u, v, cx, cy) <= r;
-}
-
-}  // namespace
+// Shapes and the rasteriser are shared with the other code-drawn sprites.
+using namespace sprite_raster;
 
 SpritePtr Pause() {
     static SpritePtr s = Rasterise("icon_pause", 64, [](float u, float v) {
-        return InRounded(u, v, 0.24f, 0.42f, 0.18f, 0.82f, 0.05f) || InRounded(u, v, 0.58f, 0.76f, 0.18f, 0.82f, 0.05f);
+        return InRoundedRect(u, v, 0.24f, 0.42f, 0.18f, 0.82f, 0.05f) ||
+               InRoundedRect(u, v, 0.58f, 0.76f, 0.18f, 0.82f, 0.05f);
     });
     return s;
 }
@@ -115,7 +79,7 @@ SpritePtr Lightning() {
 
 SpritePtr Rocket() {
     static SpritePtr s = Rasterise("icon_headstart", 64, [](float u, float v) {
-        const bool body = InRounded(u, v, 0.38f, 0.62f, 0.25f, 0.72f, 0.1f);
+        const bool body = InRoundedRect(u, v, 0.38f, 0.62f, 0.25f, 0.72f, 0.1f);
         const bool nose = InTriangle(u, v, {0.38f, 0.70f}, {0.62f, 0.70f}, {0.5f, 0.95f});
         const bool fins = InTriangle(u, v, {0.38f, 0.45f}, {0.38f, 0.22f}, {0.22f, 0.16f}) ||
                           InTriangle(u, v, {0.62f, 0.45f}, {0.62f, 0.22f}, {0.78f, 0.16f});
@@ -129,7 +93,7 @@ SpritePtr Board() {
     static SpritePtr s = Rasterise("icon_board", 64, [](float u, float v) {
         const float x = (u - 0.5f) * 0.7071f - (v - 0.5f) * 0.7071f;
         const float y = (u - 0.5f) * 0.7071f + (v - 0.5f) * 0.7071f;
-        return InRounded(x, y, -0.44f, 0.44f, -0.13f, 0.13f, 0.12f);
+        return InRoundedRect(x, y, -0.44f, 0.44f, -0.13f, 0.13f, 0.12f);
     });
     return s;
 }
@@ -139,7 +103,7 @@ SpritePtr Checklist() {
         bool on = false;
         for (float row : {0.75f, 0.5f, 0.25f}) {
             on = on || Dist(u, v, 0.22f, row) <= 0.07f;
-            on = on || InRounded(u, v, 0.36f, 0.86f, row - 0.05f, row + 0.05f, 0.04f);
+            on = on || InRoundedRect(u, v, 0.36f, 0.86f, row - 0.05f, row + 0.05f, 0.04f);
         }
         return on;
     });
@@ -158,7 +122,7 @@ SpritePtr Lock() {
     static SpritePtr s = Rasterise("icon_lock", 64, [](float u, float v) {
         const float d = Dist(u, v, 0.5f, 0.58f);
         const bool shackle = v > 0.55f && d <= 0.24f && d >= 0.15f;
-        return shackle || InRounded(u, v, 0.22f, 0.78f, 0.1f, 0.56f, 0.06f);
+        return shackle || InRoundedRect(u, v, 0.22f, 0.78f, 0.1f, 0.56f, 0.06f);
     });
     return s;
 }
@@ -181,7 +145,8 @@ SpritePtr PowerUp(int index) {
     if (!made[i]) {
         const engine::Color c = colours[i];
         made[i] = Rasterise(
-            "icon_item_" + std::to_string(i), 64, [](float u, float v) { return InRounded(u, v, 0.06f, 0.94f, 0.06f, 0.94f, 0.2f); },
+            "icon_item_" + std::to_string(i), 64,
+            [](float u, float v) { return InRoundedRect(u, v, 0.06f, 0.94f, 0.06f, 0.94f, 0.2f); },
             [c](float u, float v) {
                 const float shine = v > 0.55f ? 0.15f : 0.0f;
                 return engine::Color(c.r + shine, c.g + shine, c.b + shine);
@@ -207,7 +172,7 @@ SpritePtr Flag(int index, const std::string& name) {
     };
     const auto& b = bands[static_cast<std::size_t>(index) % std::size(bands)];
     return Rasterise(
-        name, 48, [](float u, float v) { return InRounded(u, v, 0.02f, 0.98f, 0.18f, 0.82f, 0.06f); },
+        name, 48, [](float u, float v) { return InRoundedRect(u, v, 0.02f, 0.98f, 0.18f, 0.82f, 0.06f); },
         [&b](float, float v) { return v > 0.6f ? b[0] : (v > 0.4f ? b[1] : b[2]); });
 }
 

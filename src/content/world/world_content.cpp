@@ -201,22 +201,19 @@ StreetCamera AddStreetToCamera(engine::Runtime& rt, engine::SceneObject& camera)
     return out;
 }
 
-CoinAttractors AddCoinAttractors(engine::Runtime& rt, engine::SceneObject& hero) {
-    CoinAttractors out;
-    auto make = [&](const char* name, TypeMagnet type, float radius) {
-        engine::SceneObject& obj = rt.create(name, &hero);
+CoinAttractors AddCoinAttractors(engine::Runtime& rt, engine::SceneObject& holder) {
+    // Radius, pull and arrival distance stay at the attractor's defaults, the game's one tuning of them.
+    auto make = [&](const char* name, TypeMagnet type) {
+        engine::SceneObject& obj = rt.create(name, &holder);
         obj.setLocalPosition(Vec3(0, 1, 0));
-        auto& magnet = obj.add<MagnetController>();
-        magnet.typeMagnet = type;
-        magnet.radiusMagnet = radius;
-        magnet.speedMove = 0.8f;
-        magnet.radiusEnd = 0.8f;
+        auto& magnet = obj.addWith<MagnetController>([type](MagnetController& m) { m.typeMagnet = type; });
         obj.setShown(false);
         return &magnet;
     };
-    out.magnet = make("MagnetAttractor", TypeMagnet::magnet, 14);
-    out.sneaker = make("SneakerAttractor", TypeMagnet::sneaker, 8);
-    out.hoverboard = make("HoverboardAttractor", TypeMagnet::hoverboard, 8);
+    CoinAttractors out;
+    out.magnet = make("MagnetAttractor", TypeMagnet::magnet);
+    out.sneaker = make("SneakerAttractor", TypeMagnet::sneaker);
+    out.hoverboard = make("HoverboardAttractor", TypeMagnet::hoverboard);
     return out;
 }
 

@@ -45,8 +45,9 @@ struct CoinAttractors {
     MagnetController* hoverboard = nullptr;
 };
 
-// Three hidden children of `hero`, one attractor per kind; the hero shows each while its power-up
-// runs, so they follow the hero wherever it goes.
-CoinAttractors AddCoinAttractors(engine::Runtime& rt, engine::SceneObject& hero);
+// Three hidden children of `holder` (the hero, or an object that rides with it), one attractor per
+// kind, one unit above it; the hero shows each while its power-up runs, so they follow it wherever
+// it goes.
+CoinAttractors AddCoinAttractors(engine::Runtime& rt, engine::SceneObject& holder);
 
 }  // namespace content

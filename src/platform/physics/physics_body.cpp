@@ -131,10 +131,20 @@ void PhysicsBody::rebuild() {
     settleAtObject();
 }
 
+void PhysicsBody::stowAway(const btTransform& spot, btCollisionShape& standIn) {
+    if (!body_) return;
+    body_->setCollisionShape(&standIn);
+    place(spot, true);
+    // Asleep, the step does not derive a speed for it each time.
+    body_->forceActivationState(ISLAND_SLEEPING);
+}
+
 bool PhysicsBody::reviveInPlace() {
     if (rigid_ || !body_ || children_.size() != 1 || children_[0].collider != lone_) return false;
     const Child& ch = children_[0];
     if (ch.shapeVersion != lone_->shapeVersion_ || lone_->object()->worldScale() != ch.scale) return false;
+    body_->setCollisionShape(compound_.get());
+    body_->forceActivationState(DISABLE_DEACTIVATION);  // as rebuild() leaves a lone collider
     layer_ = object().layer();
     settleAtObject();
     return true;

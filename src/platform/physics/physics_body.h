@@ -49,8 +49,11 @@ public:
     // Rebuilds shapes, mass and flags from the components and places the body at its object's
     // current placement without any speed. Call only while the body is out of the world.
     void rebuild();
-    // A lone collider shown again keeps its Bullet objects when its volume has not changed since
-    // they were built: it is only placed anew (false: rebuild() is needed).
+    // A hidden lone collider waits at `spot` as `standIn` (a point), away from everything shown,
+    // so the broadphase spends next to nothing on it.
+    void stowAway(const btTransform& spot, btCollisionShape& standIn);
+    // Shown again, it keeps its Bullet objects when its volume has not changed since they were
+    // built: it only takes its shape back and is placed anew (false: rebuild() is needed).
     bool reviveInPlace();
 
     enum class Sync { unchanged, moved, needsRebuild, needsResolve };

@@ -77,14 +77,31 @@ void PhysicsWorld::Impl::setFilter(PhysicsBody& b, int group, int mask) {
     broadphase.getOverlappingPairCache()->removeOverlappingPairsContainingProxy(proxy, &dispatcher);
 }
 
+namespace {
+// Hidden colliders wait as points on a grid this far below the scene: well apart from each other and
+// from anything shown, yet near enough that rays cut at the edge of the world keep their precision.
+constexpr float kHiddenDepth = 1000.0f;
+constexpr std::size_t kHiddenRow = 64;
+
+btTransform hiddenSpot(std::size_t slot) {
+    btTransform t = btTransform::getIdentity();
+    t.setOrigin(btVector3(static_cast<btScalar>(slot % kHiddenRow), -kHiddenDepth,
+                          static_cast<btScalar>(slot / kHiddenRow)));
+    return t;
+}
+}  // namespace
+
 void PhysicsWorld::Impl::hide(PhysicsBody& b) {
     b.hidden = true;
     if (b.rebuildQueued) {
         b.rebuildQueued = false;
         rebuilds.erase(std::remove(rebuilds.begin(), rebuilds.end(), &b), rebuilds.end());
     }
-    // Group and mask zero: the pair filter and every query skip it.
-    if (b.inWorld) setFilter(b, 0, 0);
+    if (!b.inWorld) return;
+    // Group and mask zero: the pair filter and every query skip it. Left where it was, among the
+    // shown colliders, it would still cost the broadphase a test against each of them every step.
+    setFilter(b, 0, 0);
+    b.stowAway(hiddenSpot(b.slot), hiddenShape);
 }
 
 void PhysicsWorld::Impl::destroyBody(PhysicsBody& b) {

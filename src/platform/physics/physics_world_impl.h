@@ -48,6 +48,8 @@ struct PhysicsWorld::Impl {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
+    // What a hidden lone collider is while it waits (see hide()).
+    btEmptyShape hiddenShape;
     LayerCollisionMatrix matrix;
     Vec3 gravity{0, -9.81f, 0};
     float teleportDistance = 3.0f;
