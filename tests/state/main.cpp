@@ -84,10 +84,10 @@ void ChangeAndSaveEverything() {
     Modules::bonusFirst = 1; Modules::bonusWin = 2; Modules::totalWin = 3; Modules::SaveBonusWinFirst();
 }
 
-int ChildMain(const std::string& spec) {
-    // spec is "<mode>:<data dir>"
-    auto colon = spec.find(':');
-    std::string mode = spec.substr(0, colon), dir = spec.substr(colon + 1);
+int ChildMain(const std::string& request) {
+    // request is "<mode>:<data dir>"
+    auto colon = request.find(':');
+    std::string mode = request.substr(0, colon), dir = request.substr(colon + 1);
     engine::FilePreferenceStore store(dir + "/profile.prefs");
     engine::FakeDeviceFacts device;
     device.setSystemLanguage("en");
