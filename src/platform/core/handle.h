@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -10,12 +11,60 @@ struct Liveness {
     bool alive = true;
 };
 
+// Recycles the blocks that hold a Liveness and its count, so creating and destroying components
+// during play (pooled street pieces, effects) does not reach the heap once warm.
+template <class T>
+struct LivenessAllocator {
+    using value_type = T;
+    LivenessAllocator() = default;
+    template <class U>
+    LivenessAllocator(const LivenessAllocator<U>&) {}
+    T* allocate(std::size_t n) {
+        if (n == 1) {
+            Spare& spare = spareBlocks();
+            std::lock_guard<std::mutex> lock(spare.mutex);
+            if (!spare.blocks.empty()) {
+                void* block = spare.blocks.back();
+                spare.blocks.pop_back();
+                return static_cast<T*>(block);
+            }
+        }
+        return static_cast<T*>(::operator new(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) {
+        if (n == 1) {
+            Spare& spare = spareBlocks();
+            std::lock_guard<std::mutex> lock(spare.mutex);
+            spare.blocks.push_back(p);
+            return;
+        }
+        ::operator delete(p);
+    }
+    template <class U>
+    bool operator==(const LivenessAllocator<U>&) const { return true; }
+
+private:
+    struct Spare {
+        std::mutex mutex;
+        std::vector<void*> blocks;
+    };
+    // Never destroyed: handles held by static objects may release their block at any point of exit.
+    static Spare& spareBlocks() {
+        static Spare* spare = new Spare;
+        return *spare;
+    }
+};
+
+inline std::shared_ptr<Liveness> makeLiveness() {
+    return std::allocate_shared<Liveness>(LivenessAllocator<Liveness>{});
+}
+
 // Common base of everything a Handle can point at (scene objects and components).
 class Identity {
 public:
-    Identity() : life_(std::make_shared<Liveness>()) {}
+    Identity() : life_(makeLiveness()) {}
     // A copy is a new thing: it gets its own liveness.
-    Identity(const Identity&) : life_(std::make_shared<Liveness>()) {}
+    Identity(const Identity&) : life_(makeLiveness()) {}
     Identity& operator=(const Identity&) { return *this; }
     virtual ~Identity() { life_->alive = false; }
 

@@ -13,13 +13,13 @@ Runtime* g_current = nullptr;
 }
 
 struct Runtime::Timer {
-    Component* owner;
+    Component* owner = nullptr;
     std::shared_ptr<Liveness> life;
     std::string name;
-    double due;
-    double interval;  // < 0: once
+    double due = 0;
+    double interval = -1;  // < 0: once
     std::function<void()> fn;
-    Component::TimeBase base;
+    Component::TimeBase base = Component::TimeBase::scaled;
     bool cancelled = false;
 };
 
@@ -304,8 +304,23 @@ void Runtime::schedule(Component& owner, std::string name, double delay, double 
     if (owner.destroyed_) return;
     double now = base == Component::TimeBase::scaled ? time_.time : time_.realTime;
     if (interval >= 0 && interval < 1e-4) interval = 1e-4;  // a zero period would spin
-    timers_.push_back(std::make_unique<Timer>(
-        Timer{&owner, owner.liveness(), std::move(name), now + std::max(0.0, delay), interval, std::move(fn), base}));
+    // Finished timers are kept and reused, so rescheduling during play does not reach the heap.
+    std::unique_ptr<Timer> t;
+    if (!spareTimers_.empty()) {
+        t = std::move(spareTimers_.back());
+        spareTimers_.pop_back();
+    } else {
+        t = std::make_unique<Timer>();
+    }
+    t->owner = &owner;
+    t->life = owner.liveness();
+    t->name = std::move(name);
+    t->due = now + std::max(0.0, delay);
+    t->interval = interval;
+    t->fn = std::move(fn);
+    t->base = base;
+    t->cancelled = false;
+    timers_.push_back(std::move(t));
 }
 
 void Runtime::cancel(const Component& owner, std::string_view name) {
@@ -350,8 +365,18 @@ void Runtime::runTimers() {
             owner->receive(name, {});
         }
     }
-    timers_.erase(std::remove_if(timers_.begin(), timers_.end(), [](const auto& t) { return t->cancelled; }),
-                  timers_.end());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < timers_.size(); ++i) {
+        if (!timers_[i]->cancelled) {
+            if (kept != i) std::swap(timers_[kept], timers_[i]);
+            ++kept;
+            continue;
+        }
+        timers_[i]->fn = nullptr;  // drop what the call captured now, not when the slot is reused
+        timers_[i]->life.reset();
+    }
+    for (std::size_t i = kept; i < timers_.size(); ++i) spareTimers_.push_back(std::move(timers_[i]));
+    timers_.resize(kept);
 }
 
 // ---- Routines -----------------------------------------------------------------------------------

@@ -160,6 +160,7 @@ private:
     bool needsFlush_ = false;
 
     std::vector<std::unique_ptr<Timer>> timers_;
+    std::vector<std::unique_ptr<Timer>> spareTimers_;
     std::vector<std::unique_ptr<RoutineSlot>> routines_;
     std::uint64_t nextRoutineId_ = 1;
     Component* routineOwner_ = nullptr;
