@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(CoinAttractors, EveryHeroCarriesOneHiddenAttractorPerKindWithTheDefaultPull) {
+TEST(CoinAttractors, EveryHeroCarriesOneHiddenAttractorPerKindWithAFastPull) {
     engine::Runtime rt;
     std::vector<ObjectHandle> heroes = content::BuildHeroTemplates(rt);
     ASSERT_FALSE(heroes.empty());
@@ -33,8 +33,10 @@ TEST(CoinAttractors, EveryHeroCarriesOneHiddenAttractorPerKindWithTheDefaultPull
         auto* magnet = obj->get<MagnetController>();
         ASSERT_NE(magnet, nullptr);
         EXPECT_EQ(magnet->typeMagnet, c.kind);
-        EXPECT_FLOAT_EQ(magnet->speedMove, defaults.speedMove);
-        EXPECT_FLOAT_EQ(magnet->radiusEnd, defaults.radiusEnd);
+        // The sphere reaches back towards the camera: a slow coin hangs in front of the lens as a blob.
+        const float stepsToCrossRadius = magnet->radiusMagnet / magnet->speedMove;
+        EXPECT_LE(stepsToCrossRadius, 25.0f) << "a claimed coin reaches the hero within half a second";
+        EXPECT_GE(magnet->radiusEnd, magnet->speedMove * 0.5f) << "a fast coin must not overshoot and circle";
         EXPECT_FLOAT_EQ(magnet->radiusMagnet, defaults.radiusMagnet);
     }
 }

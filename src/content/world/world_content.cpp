@@ -202,11 +202,17 @@ StreetCamera AddStreetToCamera(engine::Runtime& rt, engine::SceneObject& camera)
 }
 
 CoinAttractors AddCoinAttractors(engine::Runtime& rt, engine::SceneObject& holder) {
-    // Radius, pull and arrival distance stay at the attractor's defaults, the game's one tuning of them.
+    // The search sphere reaches back past the hero towards the camera, so a claimed coin must reach the
+    // hero fast: at the slow default pull it hangs for seconds right in front of the lens as a huge blob
+    // hiding the hero. Arrival distance is half a step so a fast coin cannot overshoot and circle.
     auto make = [&](const char* name, TypeMagnet type) {
         engine::SceneObject& obj = rt.create(name, &holder);
         obj.setLocalPosition(Vec3(0, 1, 0));
-        auto& magnet = obj.addWith<MagnetController>([type](MagnetController& m) { m.typeMagnet = type; });
+        auto& magnet = obj.addWith<MagnetController>([type](MagnetController& m) {
+            m.typeMagnet = type;
+            m.speedMove = kCoinPullPerStep;
+            m.radiusEnd = kCoinPullPerStep * 0.5f;
+        });
         obj.setShown(false);
         return &magnet;
     };

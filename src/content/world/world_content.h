@@ -39,6 +39,10 @@ struct StreetCamera {
 // per-scene sky and fog colours (content::SceneLook) to the main camera, and turns the fog on.
 StreetCamera AddStreetToCamera(engine::Runtime& rt, engine::SceneObject& camera);
 
+// Distance a claimed coin flies per physics step (25 m/s at 50 steps a second): a coin caught at the
+// edge of the search sphere reaches the hero in well under half a second.
+constexpr float kCoinPullPerStep = 0.5f;
+
 struct CoinAttractors {
     MagnetController* magnet = nullptr;
     MagnetController* sneaker = nullptr;
