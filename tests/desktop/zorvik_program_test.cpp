@@ -62,6 +62,34 @@ Image readPng(const std::string& path) {
     return decodeImage(bytes);
 }
 
+bool haveXvfb() { return fs::exists("/usr/bin/xvfb-run") && fs::exists("/usr/bin/Xvfb"); }
+
+// Runs the program in a window on a virtual 480 x 800 screen and returns its last frame.
+Image windowShot(const std::string& args, const TempFolder& dir) {
+    const std::string shot = dir.path() + "/shot.png";
+    Result r = run("MESA_GL_VERSION_OVERRIDE=3.3 MESA_GLSL_VERSION_OVERRIDE=330 SDL_AUDIODRIVER=dummy "
+                   "xvfb-run -a -s '-screen 0 480x800x24' " +
+                   kProgram + " " + args + " --data " + dir.path() + " --screenshot " + shot);
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    return readPng(shot);
+}
+
+// Distinct colours (5 bits per channel) in a region: a lit scene has many, a flat screen few.
+int distinctShades(const Image& image, int x0, int y0, int x1, int y1) {
+    std::vector<bool> seen(1 << 15);
+    int distinct = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            Rgb p = pixelAt(image, x, y);
+            int key = (p.r >> 3) << 10 | (p.g >> 3) << 5 | (p.b >> 3);
+            if (!seen[key]) {
+                seen[key] = true;
+                ++distinct;
+            }
+        }
+    return distinct;
+}
+
 }  // namespace
 
 TEST(ZorvikProgram, HeadlessRunsItsSecondsAndExits) {
@@ -92,30 +120,14 @@ TEST(ZorvikProgram, FlagsAreCheckedAndListed) {
 
 // The renderer's self-check scene under a virtual X screen, judged by its own screenshot.
 TEST(ZorvikProgram, WindowShowsTheLitFoggedStreetAndAllScripts) {
-    if (!fs::exists("/usr/bin/xvfb-run") || !fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    if (!haveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
     TempFolder dir;
-    const std::string shot = dir.path() + "/shot.png";
-    Result r = run("MESA_GL_VERSION_OVERRIDE=3.3 MESA_GLSL_VERSION_OVERRIDE=330 SDL_AUDIODRIVER=dummy "
-                   "xvfb-run -a -s '-screen 0 480x800x24' " +
-                   kProgram + " --demo --seconds 1 --language EN --data " + dir.path() + " --screenshot " + shot);
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    Image image = readPng(shot);
+    Image image = windowShot("--demo --seconds 1 --language EN", dir);
     ASSERT_EQ(image.width, 480);
     ASSERT_EQ(image.height, 800);
 
     // Lit 3D: many distinct shades between the sky and the text rows.
-    std::vector<bool> seen(1 << 15);
-    int distinct = 0;
-    for (int y = 150; y < 460; ++y)
-        for (int x = 0; x < 480; ++x) {
-            Rgb p = pixelAt(image, x, y);
-            int key = (p.r >> 3) << 10 | (p.g >> 3) << 5 | (p.b >> 3);
-            if (!seen[key]) {
-                seen[key] = true;
-                ++distinct;
-            }
-        }
-    EXPECT_GT(distinct, 150);
+    EXPECT_GT(distinctShades(image, 0, 150, 480, 460), 150);
 
     // Not mirrored: the magenta marker stands right of the street, the cyan one left.
     int magenta = 0, cyan = 0;
@@ -181,28 +193,17 @@ TEST(ZorvikProgram, WindowShowsTheLitFoggedStreetAndAllScripts) {
 // The game itself under a virtual X screen: after loading, the menu shows the lit street, the hero and
 // the menu's texts and buttons.
 TEST(ZorvikProgram, WindowBootsTheGameIntoItsMenu) {
-    if (!fs::exists("/usr/bin/xvfb-run") || !fs::exists("/usr/bin/Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+    if (!haveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
     TempFolder dir;
-    const std::string shot = dir.path() + "/menu.png";
-    Result r = run("MESA_GL_VERSION_OVERRIDE=3.3 MESA_GLSL_VERSION_OVERRIDE=330 SDL_AUDIODRIVER=dummy "
-                   "xvfb-run -a -s '-screen 0 480x800x24' " +
-                   kProgram + " --seconds 6 --language EN --seed 2 --data " + dir.path() + " --screenshot " + shot);
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    Image image = readPng(shot);
+    Image image = windowShot("--seconds 6 --language EN --seed 2", dir);
     ASSERT_EQ(image.width, 480);
     ASSERT_EQ(image.height, 800);
-    std::vector<bool> seen(1 << 15);
-    int distinct = 0, bright = 0;
+    int bright = 0;
     for (int y = 0; y < 800; ++y)
         for (int x = 0; x < 480; ++x) {
             Rgb p = pixelAt(image, x, y);
-            int key = (p.r >> 3) << 10 | (p.g >> 3) << 5 | (p.b >> 3);
-            if (!seen[key]) {
-                seen[key] = true;
-                ++distinct;
-            }
             bright += (p.r + p.g + p.b) / 3 > 200;
         }
-    EXPECT_GT(distinct, 200) << "a lit scene has many shades; the loading screen has few";
+    EXPECT_GT(distinctShades(image, 0, 0, 480, 800), 200) << "a lit scene has many shades; the loading screen has few";
     EXPECT_GT(bright, 2000) << "white menu texts and the sky";
 }
