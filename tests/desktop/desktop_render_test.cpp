@@ -51,6 +51,7 @@ protected:
         options.height = kHeight;
         options.audio = false;
         options.embeddedGl = embedded();
+        options.fixedFrameTime = 1.0f / 60;
         app = std::make_unique<DesktopApp>(rt, options);
         std::string error;
         ASSERT_TRUE(app->init(error)) << error;

@@ -113,9 +113,10 @@ bool DesktopApp::runFrame() {
     if (quit_) return false;
 
     const std::uint64_t now = SDL_GetPerformanceCounter();
-    const float dt = static_cast<float>(static_cast<double>(now - lastCounter_) /
-                                        static_cast<double>(SDL_GetPerformanceFrequency()));
+    const float wall = static_cast<float>(static_cast<double>(now - lastCounter_) /
+                                          static_cast<double>(SDL_GetPerformanceFrequency()));
     lastCounter_ = now;
+    const float dt = options_.fixedFrameTime > 0 ? options_.fixedFrameTime : wall;
     rt_.frame(dt);
     render();
     SDL_GL_SwapWindow(window_);

@@ -25,6 +25,9 @@ struct DesktopOptions {
     // OpenGL ES 3.0 instead of desktop GL 3.3 core: what phones and browsers (WebGL2) offer; the
     // shaders then get the ES version line.
     bool embeddedGl = false;
+    // Seconds each frame advances the game by; 0 uses the wall clock. Tests set it so what a frame
+    // shows never depends on how loaded the machine is.
+    float fixedFrameTime = 0;
 };
 
 // The desktop backend: an SDL2 window with an OpenGL 3.3 core context, input, sound and the renderer.
