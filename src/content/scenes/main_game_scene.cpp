@@ -2,6 +2,7 @@
 #include "content/companions/companion_content.h"
 #include "content/flow/flow_content.h"
 #include "content/flow/flow_look.h"
+#include "content/progression/progression_content.h"
 #include "content/scenes/effect_panel.h"
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/main_page_layout.h"
@@ -14,6 +15,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_canvas.h"
+#include "progression/list_character_use.h"
 #include "world/terrain_controller.h"
 
 namespace content {
@@ -26,9 +28,15 @@ engine::SceneObject& CanvasRoot(engine::Runtime& rt, const std::string& name, in
     return root;
 }
 
-void WireTemplates(engine::Runtime& rt, PageMainGame& page) {
-    Modules::listHeroUse = BuildHeroTemplates(rt);
-    Modules::listSkisUse = BuildBoardTemplates(rt);
+// The catalogue of heroes and boards, handed to the shared state when the scene starts.
+ListCharacterUse& WireCatalogue(engine::Runtime& rt) {
+    return rt.create("ListCharacterUse").addWith<ListCharacterUse>([&](ListCharacterUse& c) {
+        c.listHeroUse = BuildHeroTemplates(rt);
+        c.listSkisUse = BuildBoardTemplates(rt);
+    });
+}
+
+PowerUpModels WireTemplates(engine::Runtime& rt, PageMainGame& page) {
     PowerUpModels models = BuildPowerUpModels(rt);
     page.itemShoeLeft = models.shoeLeft;
     page.itemShoeRight = models.shoeRight;
@@ -43,6 +51,7 @@ void WireTemplates(engine::Runtime& rt, PageMainGame& page) {
     companions::TimerPanelTemplates panels = companions::BuildTimerPanelTemplates(rt);
     page.panelShowEatItemsLeft = panels.left;
     page.panelShowEatItemsRight = panels.right;
+    return models;
 }
 
 // The run's boxes on their own canvas above the page layers.
@@ -84,12 +93,12 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
     page.challengeBox = flow::BuildChallengeBox(rt, boxes, camera).root;
 }
 
-void WirePages(engine::Runtime& rt, PageMainGame& page) {
-    page.containHeroConstruct = BuildPageRoot(rt, "ContainHeroConstruct", "Heroes").root;
+void WirePages(engine::Runtime& rt, PageMainGame& page, const ListCharacterUse& catalogue, const PowerUpModels& models) {
+    page.containHeroConstruct = &BuildHeroPage(rt, catalogue);
     page.containAchievement = BuildPageRoot(rt, "ContainAchievement", "Top Run").root;
-    page.containShopItem = BuildPageRoot(rt, "ContainShopItem", "Shop").root;
+    page.containShopItem = &BuildShopPage(rt, models, catalogue);
     page.containHighScore = BuildPageRoot(rt, "ContainHighScore", "High Score").root;
-    page.containOpenBox = BuildPageRoot(rt, "ContainOpenBox", "Mystery Box").root;
+    page.containOpenBox = &BuildBoxPage(rt);
 }
 
 void WireDebugOverlay(engine::Runtime& rt) {
@@ -108,6 +117,7 @@ void WireDebugOverlay(engine::Runtime& rt) {
 
 void BuildMainGameScene(engine::Runtime& rt) {
     engine::Runtime::Build build(rt);
+    const ListCharacterUse& catalogue = WireCatalogue(rt);
 
     // The main page root holds the menu and HUD layers and, at run time, the hero and the chaser.
     engine::SceneObject& mainRoot = CanvasRoot(rt, "ContainMainGame", 0);
@@ -125,12 +135,12 @@ void BuildMainGameScene(engine::Runtime& rt) {
     page.parentCam = &rig;
     page.panelFakeCity = street.fakeCity;
 
-    WireTemplates(rt, page);
+    const PowerUpModels models = WireTemplates(rt, page);
     RivalEffect rival = BuildMainPageLayout(rt, mainRoot, page);
     street.terrain->effectAvatar = rival.effectAvatar;
     street.terrain->containEffectAvatar = rival.containEffectAvatar;
     WireBoxes(rt, camera, page);
-    WirePages(rt, page);
+    WirePages(rt, page, catalogue, models);
     WireDebugOverlay(rt);
     // The game opens from behind the loading screen's closed curtain.
     BuildEffectPanel(rt, CanvasRoot(rt, "Curtain", 30), true);
