@@ -10,5 +10,5 @@ public:
     TextHandle textTotal;
 
     void LoadDataNow();
-    void onFirstFrame() override { LoadDataNow(); }
+    void onShow() override { LoadDataNow(); }
 };

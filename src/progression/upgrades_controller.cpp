@@ -15,7 +15,7 @@ void UpgradesController::LoadDataNow() {
         bar->setFillAmount(Modules::maxLevelItem > 0 ? static_cast<float>(*level) / static_cast<float>(Modules::maxLevelItem) : 1.0f);
 }
 
-void UpgradesController::onFirstFrame() {
+void UpgradesController::onShow() {
     LoadDataNow();
     if (engine::UiText* note = textNote.get()) note->object()->setShown(false);
 }

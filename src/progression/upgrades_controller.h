@@ -17,5 +17,6 @@ public:
     float maxCost = 256000;
 
     void LoadDataNow();
-    void onFirstFrame() override;
+    // The row starts afresh each time it shows.
+    void onShow() override;
 };
