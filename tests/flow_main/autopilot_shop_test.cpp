@@ -32,3 +32,31 @@ TEST_F(AutopilotShop, SpendsCoinsMagnetFirstAndPlaysOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows below the fold of the upgrade list are scrolled into reach, as a finger would.
+TEST_F(AutopilotShop, ScrollsToUpgradesBelowTheFold) {
+    TutorialDone();
+    Modules::levelUpgradeRocket = Modules::levelUpgradePower = Modules::levelUpgradeXPoint = 1;  // 1000 each
+    Modules::levelUpgradeMagnet = 2;                                                              // 2000
+    for (auto save : {&Modules::SaveLevelRocket, &Modules::SaveLevelPower, &Modules::SaveLevelMagnet, &Modules::SaveLevelXPoint})
+        save();
+    engine::SceneObject& bot = rt.create("Autopilot");
+    bot.keepAcrossSceneLoads();
+    Autopilot& pilot = bot.add<Autopilot>();
+    pilot.dodgeLead = pilot.jumpLead = pilot.duckLead = 0;
+    pilot.maxRevivalsPerRun = 0;
+    rt.loadScene(std::string(content::kLoadingScene));
+    ASSERT_TRUE(RunUntil([&] { return pilot.stats.runs == 1; }, 30));
+    // Coins for the two 500 levels after the run, too few for a 1000 one next to them.
+    ASSERT_TRUE(RunUntil([&] { return Modules::containHighScore->shown() || Modules::containAchievement->shown(); }, 90));
+    Modules::totalCoin = 1200;  // the run's coins are in; the bot waits a moment on the result page
+    ASSERT_TRUE(RunUntil([&] { return pilot.stats.shopVisits == 1; }, 30));
+    ASSERT_TRUE(RunUntil([&] { return pilot.stats.runs == 2; }, 60)) << "no run after the shop";
+    EXPECT_EQ(Modules::levelUpgradeCable, 1);
+    EXPECT_EQ(Modules::levelUpgradeSkis, 1);
+    EXPECT_EQ(Modules::totalCoin, 200);
+}
+
+}  // namespace

@@ -56,6 +56,11 @@ TEST_F(ShopPage, ExactCoinsBuyALastUnitAndFullStocksAreRefused) {
     Modules::totalCoin = 10;
     Tap(Row("ScoreBooster"), "ButBuy");
     EXPECT_EQ(note->text, LocalText(AllLanguages::shopNotEnough));
+
+    Restart();
+    EXPECT_EQ(Modules::totalSkis, boards + 1);
+    EXPECT_EQ(Modules::totalScoreBooster, Modules::maxScorebooster);
+    EXPECT_EQ(Modules::totalCoin, coinsLeft);
 }
 
 TEST_F(ShopPage, TheNinthUpgradeFillsTheBarAndTheNextPressShowsTheTopLevel) {
@@ -88,6 +93,10 @@ TEST_F(ShopPage, TheNinthUpgradeFillsTheBarAndTheNextPressShowsTheTopLevel) {
     Seconds(1.1f);
     EXPECT_FALSE(message->shown());
     EXPECT_TRUE(Find(magnet, "ProgressBox")->shown());
+
+    Restart();
+    EXPECT_EQ(Modules::levelUpgradeMagnet, 10);
+    EXPECT_EQ(Modules::totalCoin, 256000);
 }
 
 TEST_F(ShopPage, ABoxBoughtHereOpensAtOnceAndLeadsBackToTheShop) {

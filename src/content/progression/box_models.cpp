@@ -140,7 +140,7 @@ engine::SceneObject& BuildMysteryBox(engine::Runtime& rt) {
     root.setLocalPosition({0, 10, 0});
     root.setLocalScale({150, 150, 150});
     engine::SceneObject& box = kit::Joint(rt, root, "Box", {});
-    box.setLocalEuler({18, 35, 0});
+    box.setLocalEuler({-22, 35, 0});
     auto purple = kit::Paint("BoxPurple", Color(0.55f, 0.25f, 0.85f));
     auto gold = kit::Paint("BoxGold", Color(1.0f, 0.78f, 0.18f));
     kit::Visual(rt, box, "Body", shapes::box({1, 0.8f, 1}), purple, {0, -0.1f, 0});
@@ -156,7 +156,7 @@ engine::SceneObject& BuildMysteryBox(engine::Runtime& rt) {
     // Idle: a little hop and wobble asking for the tap. Open: the lid flies off, the box shrinks away.
     auto idle = std::make_shared<engine::AnimationClip>("BoxIdle", 1.2f);
     idle->position("Box", 0, {0, 0, 0}).position("Box", 0.3f, {0, 0.08f, 0}).position("Box", 0.6f, {0, 0, 0}).position("Box", 1.2f, {0, 0, 0});
-    idle->euler("Box", 0, {18, 35, 0}).euler("Box", 0.3f, {18, 35, 6}).euler("Box", 0.6f, {18, 35, -4}).euler("Box", 1.2f, {18, 35, 0});
+    idle->euler("Box", 0, {-22, 35, 0}).euler("Box", 0.3f, {-22, 35, 6}).euler("Box", 0.6f, {-22, 35, -4}).euler("Box", 1.2f, {-22, 35, 0});
     auto open = std::make_shared<engine::AnimationClip>("BoxOpen", 0.4f);
     open->position("Box/Lid", 0, {0, 0.38f, 0}).position("Box/Lid", 0.4f, {0.4f, 1.6f, 0});
     open->euler("Box/Lid", 0, {0, 0, 0}).euler("Box/Lid", 0.4f, {0, 0, -50});
@@ -171,8 +171,8 @@ engine::SceneObject& BuildAura(engine::Runtime& rt) {
     root.setLocalScale({1, 1, 1});
     engine::SceneObject& rays = kit::Joint(rt, root, "Rays", {});
     rays.setLocalScale({1, 1, 1});
-    auto ray = Glass("AuraRay", Color(1.0f, 0.88f, 0.4f, 0.5f));
-    auto core = Glass("AuraCore", Color(1.0f, 0.96f, 0.75f, 0.5f));
+    auto ray = Glass("AuraRay", Color(1.0f, 0.8f, 0.25f, 0.7f));
+    auto core = Glass("AuraCore", Color(1.0f, 0.93f, 0.6f, 0.6f));
     for (int i = 0; i < 12; ++i) {
         engine::SceneObject& arm = kit::Joint(rt, rays, "Arm", {});
         arm.setLocalEuler({0, 0, 30.0f * i});

@@ -12,7 +12,7 @@ namespace content {
 // The shop's prices on its cost labels, in coins (the upgrades price themselves by level).
 struct ShopPrices {
     int hoverboard = 300;
-    int mysteryBox = 500;
+    int mysteryBox = 1000;
     int headStart = 2000;
     int scoreBooster = 3000;
 };
