@@ -14,6 +14,7 @@ class MissionsController;
 class ChallengeController;
 class MessageSetting;
 class MessageListLanguage;
+class CallNotifications;
 
 // The authored boxes and banners of a run and of the daily goals, for the scene assembly. Each builder
 // puts its object under `canvas` (a UI object spanning the 480 × 800 canvas), wires its component and
@@ -71,6 +72,10 @@ struct LanguageBox {
     MessageListLanguage* box;
 };
 LanguageBox BuildLanguageBox(engine::Runtime& rt, engine::SceneObject& canvas);
+
+// The start-up reminder with its week and the notice that shows a reminder missed while the game was
+// closed, under `canvas`.
+CallNotifications& BuildReminder(engine::Runtime& rt, engine::SceneObject& canvas);
 
 // The missions and challenge boxes; their controllers are added to `host` (the main page's object).
 struct MissionsBox {

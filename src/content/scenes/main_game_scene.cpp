@@ -143,6 +143,7 @@ void BuildMainGameScene(engine::Runtime& rt) {
     WireBoxes(rt, camera, page, street.curvedWorld);
     WirePages(rt, page);
     WireDebugOverlay(rt);
+    flow::BuildReminder(rt, CanvasRoot(rt, "Notices", 35));
     // The game opens from behind the loading screen's closed curtain.
     BuildEffectPanel(rt, CanvasRoot(rt, "Curtain", 30), true);
 }
