@@ -24,9 +24,10 @@ constexpr float kNoticeSeconds = 6;
 CallNotifications& BuildReminder(engine::Runtime& rt, engine::SceneObject& canvas) {
     // The notice of a reminder that came while the game was closed: a card at the top that goes by itself.
     engine::SceneObject& notice = Node(rt, canvas, "ReminderNotice", {0, 300}, {440, 120});
-    engine::SceneObject& rim = FullNode(rt, notice, "Rim");
-    AddImage(rim, RoundedSprite(), kPanelEdge).raycastTarget = false;
-    engine::SceneObject& card = FullNode(rt, notice, "Card");  // child 1: what the animation pops in
+    FullNode(rt, notice, "Anchor");
+    engine::SceneObject& pop = FullNode(rt, notice, "Card");  // child 1: what the animation pops in
+    AddImage(pop, RoundedSprite(), kPanelEdge).raycastTarget = false;
+    engine::SceneObject& card = FullNode(rt, pop, "Face");
     card.get<engine::UiRect>()->sizeDelta = {-6, -6};
     AddImage(card, RoundedSprite(), kPanel).raycastTarget = false;
     Icon(rt, card, "Icon", {-180, 0}, 56, scene_icons::Star(), kAccent);
