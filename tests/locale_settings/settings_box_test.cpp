@@ -4,6 +4,7 @@
 #include "game_fixture.h"
 #include "locale/message_list_language.h"
 #include "locale/message_setting.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_player.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_button.h"
@@ -65,6 +66,14 @@ protected:
             if (p && p->isPlaying() && p->clip() == Modules::audioButton) return true;
         return false;
     }
+    // The loudest sample the mixer makes over the next tenth of a second.
+    float Loudness() {
+        std::vector<float> out(2 * 4410);
+        rt.findSystem<engine::AudioMixer>()->mix(out.data(), 4410);
+        float peak = 0;
+        for (float v : out) peak = std::max(peak, std::fabs(v));
+        return peak;
+    }
     static engine::AudioPlayer* Music() {
         return engine::Camera::main()->object()->get<engine::AudioPlayer>();
     }
@@ -115,11 +124,16 @@ TEST_F(SettingsBox, MusicOffKeepsTheLoopSilentAndOnRestartsItAudible) {
     EXPECT_TRUE(music->isPlaying()) << "off keeps the loop running";
     EXPECT_FLOAT_EQ(music->volume, 0);
     EXPECT_EQ(music->clip(), Modules::audioBackgrond);
-    Seconds(0.5f);
+    Seconds(1.0f);  // the button's click has ended
+    EXPECT_EQ(Loudness(), 0) << "nothing reaches the speakers";
     TapRow("RowBGMusic");
     EXPECT_TRUE(music->isPlaying());
     EXPECT_FLOAT_EQ(music->volume, 1);
     EXPECT_LT(music->time(), 0.1f) << "switched on, the loop starts from its beginning";
+    Modules::volumeAction = 0;  // only the music now
+    Seconds(1.0f);
+    EXPECT_GT(Loudness(), 0.01f);
+    Modules::volumeAction = 1;
     EXPECT_EQ(SaveLoadData::LoadData("SaveSetVolumeBG", true), "1");
 }
 
@@ -251,6 +265,33 @@ TEST_F(SettingsBox, ThePauseBoxOpensItDuringARun) {
     Frames(20);
     EXPECT_TRUE(SettingsObject()->shown());
     EXPECT_EQ(Text(Settings()->textTitle), "SETTINGS");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SettingsBox, ArabicMirrorsTheRowsAndAnotherLanguageTurnsThemBack) {
+    OpenSettings();
+    engine::SceneObject* row = SettingsObject()->findChild("Panel")->findChild("RowBGMusic");
+    auto* label = row->findChild("Label");
+    const float leftX = label->get<engine::UiRect>()->anchoredPosition.x;
+    ASSERT_LT(leftX, 0);
+    OpenList();
+    rt.findSystem<engine::UiSystem>()->rebuildLayouts();
+    TapPixel(Rows().at(6)->get<engine::UiRect>()->rectInPixels().center());
+    Frame();
+    EXPECT_FLOAT_EQ(label->get<engine::UiRect>()->anchoredPosition.x, -leftX);
+    EXPECT_EQ(label->get<engine::UiText>()->alignment, engine::UiAlignment::middleRight);
+    EXPECT_GT(row->findChild("Value")->get<engine::UiRect>()->anchoredPosition.x * -1, 0) << "the value on the left";
+    Seconds(0.4f);
+    OpenList();
+    rt.findSystem<engine::UiSystem>()->rebuildLayouts();
+    TapPixel(Rows().at(2)->get<engine::UiRect>()->rectInPixels().center());
+    Frame();
+    EXPECT_FLOAT_EQ(label->get<engine::UiRect>()->anchoredPosition.x, leftX);
+    EXPECT_EQ(label->get<engine::UiText>()->alignment, engine::UiAlignment::middleLeft);
+    Modules::indexLanguage = 0;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "content/flow/flow_look.h"
 #include "locale/button_language.h"
 #include "locale/message_list_language.h"
+#include "locale/right_to_left_mirror.h"
 #include "platform/ui/ui_content_size_fitter.h"
 #include "platform/ui/ui_layout_element.h"
 #include "platform/ui/ui_layout_group.h"
@@ -23,6 +24,7 @@ constexpr float kRowSpacing = 4;
 void BuildRowTemplate(engine::Runtime& rt, engine::SceneObject& content) {
     Button row = MakeButton(rt, content, "Item", {0, 0}, {kViewSize.x, kRowHeight}, kNeutral, "", 0);
     row.object->add<engine::UiLayoutElement>().preferredHeight = kRowHeight;
+    row.object->add<RightToLeftMirror>();
     Icon(rt, *row.object, "Avatar", {-134, 0}, 44, nullptr, kText);
     engine::SceneObject& name = Node(rt, *row.object, "Name", {28, 0}, {250, 40});
     AddText(name, "", 24, kText, "Title", engine::UiAlignment::middleLeft);

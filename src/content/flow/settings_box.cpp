@@ -3,6 +3,7 @@
 #include "content/flow/flow_look.h"
 #include "flow/local_text.h"
 #include "locale/message_setting.h"
+#include "locale/right_to_left_mirror.h"
 #include "platform/ui/ui_slider.h"
 
 namespace content::flow {
@@ -33,6 +34,7 @@ engine::SceneObject& Row(engine::Runtime& rt, engine::SceneObject& panel, const 
     const float y = kFirstRowY - kRowStep * static_cast<float>(index);
     engine::SceneObject& row = Node(rt, panel, name, {0, y}, {kPanelSize.x - 30, 54});
     AddImage(row, RoundedSprite(), kRowBack).raycastTarget = false;
+    row.add<RightToLeftMirror>();
     engine::SceneObject& text = Node(rt, row, "Label", {-82, 0}, {226, 50});
     label = &AddText(text, "", 19, kText, "Title", engine::UiAlignment::middleLeft);
     return row;
