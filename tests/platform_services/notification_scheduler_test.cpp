@@ -216,3 +216,18 @@ TEST(ProgramInPath, FindsOnlyExecutableFiles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ProcessCommandRunner, CommandsQueuedJustBeforeTheEndStillRun) {
+    TempFolder folder;
+    const std::string mark = folder.file("ran");
+    {
+        engine::ProcessCommandRunner runner;
+        runner.run({"true"});
+        runner.run({"touch", mark});
+    }
+    EXPECT_TRUE(std::filesystem::exists(mark));
+}
+
+}  // namespace

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "platform/log.h"
 
@@ -65,8 +67,11 @@ bool programInPath(const std::string& program, const EnvironmentLookup& environm
 }
 
 ProcessCommandRunner::~ProcessCommandRunner() {
-    // A command still running is left to finish on its own; its zombie goes with this process.
-    if (running_) pollChildExit(*running_);
+    // At exit the queue still gets its turn (a reminder set just before quitting must not be lost),
+    // but a command that hangs is left behind after a short while.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (poll() > 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 void ProcessCommandRunner::run(std::vector<std::string> argv, Done done) {

@@ -33,7 +33,8 @@ public:
     virtual std::size_t poll() = 0;
 };
 
-// The real runner: child processes with their output discarded.
+// The real runner: child processes with their output discarded. Destroying it lets the queue finish
+// (for at most two seconds), so commands asked for just before the program ends still run.
 class ProcessCommandRunner final : public CommandRunner {
 public:
     ~ProcessCommandRunner() override;
