@@ -14,6 +14,7 @@
 #include "flow/page_main_game.h"
 #include "locale/message_list_language.h"
 #include "locale/message_setting.h"
+#include "platform/core/layers.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_canvas.h"
@@ -138,6 +139,8 @@ void BuildMainGameScene(engine::Runtime& rt) {
     camera.addWith<engine::Camera>([](engine::Camera& c) {
         c.clearColor = engine::Color(0.55f, 0.75f, 0.95f, 1);
         c.farClip = 600;
+        // The unlit layer holds only the selection page's idle thumbnails, which the page draws itself.
+        c.cullingMask = engine::kAllLayers & ~engine::layers::mask({"QTV-Night"});
     });
     StreetCamera street = AddStreetToCamera(rt, camera);
     companions::SetupFollowCamera(camera);
