@@ -126,15 +126,18 @@ struct Consumable {
 
 void ConsumableRow(engine::Runtime& rt, engine::SceneObject& list, PageShopItems& page, const Consumable& c,
                    engine::UiText& coinText) {
-    engine::SceneObject& row = Row(rt, list, c.name, 112);
+    // Store packs have no description: a shorter row with the total under the title.
+    const bool described = c.note != nullptr;
+    const float half = described ? 62 : 46;
+    engine::SceneObject& row = Row(rt, list, c.name, half * 2);
     engine::SceneObject& badge = look::Node(rt, row, "IconBack", {-kRowWidth / 2 + 46, 0}, {72, 72});
     look::AddImage(badge, look::CircleSprite(), Color(0.05f, 0.08f, 0.2f, 0.8f)).raycastTarget = false;
     look::Icon(rt, badge, "Icon", {0, 0}, 48, c.icon, c.iconColor);
     const float textX = kTextX;
-    page.*c.title = &Label(rt, row, "Title", {textX, 34}, {kTextWidth, 30}, 21, look::kText);
-    engine::UiText& note = Label(rt, row, "Note", {textX, 2}, {kTextWidth, 40}, 13, look::kSoftText, "Body");
-    if (c.note) page.*c.note = &note;
-    engine::UiText& total = Label(rt, row, "Total", {textX, -36}, {kTextWidth, 24}, 15, look::kAccent, "Body");
+    page.*c.title = &Label(rt, row, "Title", {textX, half - 20}, {kTextWidth, 30}, 21, look::kText);
+    if (described)
+        page.*c.note = &Label(rt, row, "Note", {textX, 3}, {kTextWidth, 50}, 13, look::kSoftText, "Body");
+    engine::UiText& total = Label(rt, row, "Total", {textX, 20 - half}, {kTextWidth, 24}, 15, look::kAccent, "Body");
     BuyButton buy = MakeBuyButton(rt, row, std::to_string(c.price), c.price >= 0);
     page.textBuy.push_back(buy.buy);
     row.addWith<BuyItemController>([&](BuyItemController& b) {
