@@ -6,6 +6,10 @@ class PreferenceStore;
 class DeviceFacts;
 class HttpClient;
 class LocationService;
+class VideoAdNetwork;
+class InterstitialAdNetwork;
+class FallbackAdNetwork;
+class StorePackage;
 
 // The outside services the game reaches, installed by the program (or a test) before the game runs.
 struct PlatformServices {
@@ -13,6 +17,11 @@ struct PlatformServices {
     DeviceFacts* device = nullptr;
     HttpClient* http = nullptr;
     LocationService* location = nullptr;
+    // The three advertising networks and the in-app purchase package.
+    VideoAdNetwork* videoAds = nullptr;
+    InterstitialAdNetwork* interstitialAds = nullptr;
+    FallbackAdNetwork* fallbackAds = nullptr;
+    StorePackage* store = nullptr;
 };
 
 PlatformServices& services();
