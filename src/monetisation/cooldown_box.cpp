@@ -34,9 +34,13 @@ void CooldownBox::ShowMessageBox() {
     callEvery("UpdateTime", kPollSeconds, kPollSeconds, [this] { UpdateTime(); }, TimeBase::real);
 }
 
+std::int64_t CooldownBox::ElapsedSeconds() const {
+    return engine::secondsBetween(Modules::LoadOldDateTime(Names().savedMoment), Now());
+}
+
 void CooldownBox::UpdateTime() {
     const Reward r = Names();
-    const std::int64_t elapsed = engine::secondsBetween(Modules::LoadOldDateTime(r.savedMoment), Now());
+    const std::int64_t elapsed = ElapsedSeconds();
     if (elapsed < 0) {
         // The device clock went back before the last click: the free rewards it bought are taken back.
         *r.total = 0;

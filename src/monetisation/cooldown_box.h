@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ public:
     void ButtonViewAdsClick();
     void ButtonCloseClick();
     void CallReward(bool obj);
+
+    // Seconds on the device clock since the last click on the video button (negative when the clock
+    // was set back), and whether the next free video is available by that count.
+    std::int64_t ElapsedSeconds() const;
+    bool CooldownOver() const { return ElapsedSeconds() >= secondsCooldown; }
 
 protected:
     // The names that tell the two boxes apart.

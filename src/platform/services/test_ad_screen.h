@@ -31,6 +31,7 @@ public:
 
     float secondsLeft() const { return left_; }
     bool canClose() const { return left_ <= 0; }
+    bool rewarded() const { return setup_.rewarded; }
     // The buttons' actions; Close only once the count-down is over.
     void Skip();
     void Close();
