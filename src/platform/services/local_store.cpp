@@ -152,7 +152,9 @@ void LocalStore::Confirmed(const StoreProduct& product) {
 void LocalStore::Deliver(const StoreProduct& product, std::uint64_t receipt) {
     if (!listener_) return;
     PurchaseEventArgs args{product, std::to_string(receipt)};
-    if (listener_->ProcessPurchase(args) == PurchaseProcessingResult::complete) log_.logComplete(receipt);
+    if (listener_->ProcessPurchase(args) != PurchaseProcessingResult::complete) return;
+    if (beforeCompleteLogged) beforeCompleteLogged(receipt);
+    log_.logComplete(receipt);
 }
 
 void LocalStore::Fail(const StoreProduct& product, PurchaseFailureReason reason) {

@@ -54,6 +54,8 @@ public:
     const ReceiptLog& receipts() const { return log_; }
     // Runs between logging a confirmed purchase and delivering it, where a kill hurts most (tests).
     std::function<void(std::uint64_t receipt)> afterReceiptLogged;
+    // Runs after the listener granted a purchase and before it is marked complete (tests).
+    std::function<void(std::uint64_t receipt)> beforeCompleteLogged;
 
     // StorePackage
     void initialize(StoreListener& listener, std::vector<ProductDefinition> products) override;

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <sstream>
+#include <vector>
 
 #include "platform/services/atomic_file.h"
 
 namespace engine {
 namespace {
+
+constexpr const char* kEndMark = "#";
 
 bool parseId(const std::string& text, std::uint64_t& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -33,14 +36,16 @@ void ReceiptLog::load() {
         if (end == std::string::npos) break;  // an unfinished last line was never fully written
         std::istringstream line(text.substr(start, end - start));
         start = end + 1;
-        std::string kind, idText, product, extra;
-        line >> kind >> idText;
+        std::vector<std::string> words;
+        for (std::string w; line >> w;) words.push_back(w);
+        // Only a line that got as far as its end mark was written whole.
+        if (words.size() < 3 || words.back() != kEndMark) continue;
         std::uint64_t id = 0;
-        if (!parseId(idText, id)) continue;
-        if (kind == "purchase" && (line >> product) && !(line >> extra) && validProductId(product) && !find(id)) {
-            receipts_.push_back({id, product, false});
+        if (!parseId(words[1], id)) continue;
+        if (words[0] == "purchase" && words.size() == 4 && validProductId(words[2]) && !find(id)) {
+            receipts_.push_back({id, words[2], false});
             lastId_ = std::max(lastId_, id);
-        } else if (kind == "complete" && !(line >> extra)) {
+        } else if (words[0] == "complete" && words.size() == 3) {
             if (Receipt* r = find(id)) r->completed = true;
         }
     }
@@ -64,7 +69,7 @@ std::uint64_t ReceiptLog::logPurchase(const std::string& productId, std::uint64_
 
 bool ReceiptLog::Append(const std::string& line) {
     // A torn last line is closed first, so it cannot swallow the new one.
-    if (!appendToFileDurably(path_, (tornTail_ ? "\n" : "") + line + "\n")) return false;
+    if (!appendToFileDurably(path_, (tornTail_ ? "\n" : "") + line + " " + kEndMark + "\n")) return false;
     tornTail_ = false;
     return true;
 }

@@ -5,12 +5,13 @@
 
 namespace engine {
 
-// The local store's append-only record of purchases, one line per event:
-//   purchase <receipt> <product>      the player confirmed; written and synced before any grant
-//   complete <receipt>                the game reported the purchase as granted
+// The local store's append-only record of purchases, one line per event, each ending in "#":
+//   purchase <receipt> <product> #    the player confirmed; written and synced before any grant
+//   complete <receipt> #              the game reported the purchase as granted
 // Receipt numbers only grow, also across a lost or deleted log (they never fall below the clock in
-// milliseconds), so "granted up to receipt N" is a sound mark for the game to keep. Lines that do not
-// parse (a torn tail after a kill) are ignored. Nothing is ever rewritten.
+// milliseconds), so "granted up to receipt N" is a sound mark for the game to keep. A line without its
+// end mark (torn by a kill mid-write) is ignored, whatever prefix of a line it holds. Nothing is ever
+// rewritten.
 class ReceiptLog {
 public:
     struct Receipt {
