@@ -23,8 +23,8 @@ engine::SceneObject& BuildTile(engine::Runtime& rt, engine::SceneObject& holder)
         if (auto* b = self.get()) b->OnClick();
     });
     ProductButton& product = *self.get();
-    product.image = &Icon(rt, tile, "Image", {-30, 20}, 36, nullptr, kAccent);
-    engine::SceneObject& amount = Node(rt, tile, "Modification", {14, 20}, {74, 30});
+    product.image = &Icon(rt, tile, "Image", {-38, 20}, 26, nullptr, kAccent);
+    engine::SceneObject& amount = Node(rt, tile, "Modification", {14, 20}, {70, 30});
     engine::UiText& amountText = AddText(amount, "", 20, kText, "Title", engine::UiAlignment::middleLeft);
     amountText.bestFit = true;
     amountText.bestFitMinSize = 12;

@@ -175,7 +175,7 @@ void LocalAdService::showBanner(BannerPosition position) {
     if (slot.get()) return;
     Runtime& rt = Runtime::current();
     Runtime::Build build(rt);
-    SceneObject& root = overlay::Root(rt, "TestBanner", overlay::kBannerOrder, look_, false);
+    SceneObject& root = overlay::Root(rt, "TestBanner", overlay::kBannerOrder, look_, overlay::Backdrop::none);
     // A thin strip at the screen's edge, clear of the game's own counters.
     SceneObject& strip = overlay::Node(rt, root, "Strip", {0, 0}, {0, 18});
     auto* rect = strip.get<UiRect>();

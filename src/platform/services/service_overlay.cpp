@@ -5,14 +5,14 @@
 
 namespace engine::overlay {
 
-SceneObject& Root(Runtime& rt, const std::string& name, int sortingOrder, const OverlayLook& look, bool modal) {
+SceneObject& Root(Runtime& rt, const std::string& name, int sortingOrder, const OverlayLook& look, Backdrop backdrop) {
     SceneObject& root = rt.create(name);
     root.addWith<UiCanvas>([&](UiCanvas& c) { c.sortingOrder = sortingOrder; });
     root.add<UiRect>();
     root.keepAcrossSceneLoads();
-    if (modal) {
+    if (backdrop != Backdrop::none) {
         auto& back = root.add<UiImage>();
-        back.color = look.dim;
+        back.color = backdrop == Backdrop::dialog ? look.dialogDim : look.dim;
         back.raycastTarget = true;
     }
     return root;

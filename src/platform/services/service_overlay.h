@@ -14,7 +14,8 @@ namespace engine {
 // How the local services' screens look; the program passes the game's own shapes so they match it.
 struct OverlayLook {
     std::shared_ptr<const Sprite> rounded;  // 9-sliced rounded rectangle, white; null: square corners
-    Color dim{0.01f, 0.02f, 0.05f, 0.96f};
+    Color dim{0.01f, 0.02f, 0.05f, 0.96f};        // behind a full-screen ad
+    Color dialogDim{0.01f, 0.02f, 0.05f, 0.72f};  // behind a dialog, so the game stays in view
     Color panel{0.10f, 0.12f, 0.22f, 1};
     Color accent{1.0f, 0.78f, 0.18f, 1};
     Color go{0.20f, 0.78f, 0.45f, 1};
@@ -26,13 +27,15 @@ struct OverlayLook {
 
 // Builders for the screens the platform services put over the game (test ads, the store's dialog).
 // Each screen is a root canvas above every game canvas, kept across scene loads, whose full-screen
-// backdrop takes every tap so nothing below reacts while it is up.
+// backdrop takes every tap so nothing below reacts while it is up. A dialog's backdrop lets the game
+// show through; an ad's nearly hides it.
 namespace overlay {
 
 inline constexpr int kModalOrder = 1000;
 inline constexpr int kBannerOrder = 900;
 
-SceneObject& Root(Runtime& rt, const std::string& name, int sortingOrder, const OverlayLook& look, bool modal);
+enum class Backdrop { none, dialog, fullScreen };
+SceneObject& Root(Runtime& rt, const std::string& name, int sortingOrder, const OverlayLook& look, Backdrop backdrop);
 // A UI object under `parent` centred at `center` (canvas units from the parent's centre).
 SceneObject& Node(Runtime& rt, SceneObject& parent, const std::string& name, Vec2 center, Vec2 size);
 UiImage& Panel(SceneObject& obj, const OverlayLook& look, Color color);

@@ -6,7 +6,7 @@ namespace engine {
 
 StoreConfirmDialog& StoreConfirmDialog::Open(Runtime& rt, Setup setup, const OverlayLook& look) {
     Runtime::Build build(rt);
-    SceneObject& root = overlay::Root(rt, "StoreConfirmDialog", overlay::kModalOrder, look, true);
+    SceneObject& root = overlay::Root(rt, "StoreConfirmDialog", overlay::kModalOrder, look, overlay::Backdrop::dialog);
     auto& dialog = root.add<StoreConfirmDialog>();
 
     SceneObject& panel = overlay::Node(rt, root, "Panel", {0, 0}, {420, 420});

@@ -10,7 +10,7 @@ namespace engine {
 
 TestAdScreen& TestAdScreen::Open(Runtime& rt, Setup setup, const OverlayLook& look) {
     Runtime::Build build(rt);
-    SceneObject& root = overlay::Root(rt, "TestAdScreen", overlay::kModalOrder, look, true);
+    SceneObject& root = overlay::Root(rt, "TestAdScreen", overlay::kModalOrder, look, overlay::Backdrop::fullScreen);
     auto& screen = root.add<TestAdScreen>();
     screen.left_ = setup.seconds;
 
