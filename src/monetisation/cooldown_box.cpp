@@ -31,6 +31,7 @@ void CooldownBox::ShowMessageBox() {
                  AllLanguages::listFontLangA);
     UpdateTime();
     // The device clock is what counts, so the poll runs on real time even if the game is frozen.
+    cancelCall("UpdateTime");  // opened again: one poll, not two
     callEvery("UpdateTime", kPollSeconds, kPollSeconds, [this] { UpdateTime(); }, TimeBase::real);
 }
 
