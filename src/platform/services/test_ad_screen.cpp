@@ -27,7 +27,8 @@ TestAdScreen& TestAdScreen::Open(Runtime& rt, Setup setup, const OverlayLook& lo
 
     SceneObject& ring = overlay::Node(rt, card, "Count", {0, -88}, {120, 120});
     overlay::Panel(ring, look, look.neutral).raycastTarget = false;
-    screen.count_ = &overlay::Label(rt, ring, "Number", {0, 0}, {110, 100}, "", 64, look.text);
+    screen.count_ = &overlay::Label(rt, ring, "Number", {0, 0}, {110, 100},
+                                   std::to_string(static_cast<int>(std::ceil(setup.seconds))), 64, look.text);
 
     SceneObject& bar = overlay::Node(rt, card, "ProgressBack", {0, -190}, {360, 18});
     overlay::Panel(bar, look, Color(0, 0, 0, 0.45f)).raycastTarget = false;
