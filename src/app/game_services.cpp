@@ -7,10 +7,12 @@
 #include "platform/platform_services.h"
 #include "platform/services/atomic_file.h"
 #include "platform/services/curl_http_client.h"
+#include "platform/services/desktop_notification_scheduler.h"
 #include "platform/services/file_preference_store.h"
 #include "platform/services/fixed_location_service.h"
 #include "platform/services/local_ad_service.h"
 #include "platform/services/local_store.h"
+#include "platform/services/memory_notification_scheduler.h"
 #include "platform/services/system_device_facts.h"
 
 namespace {
@@ -46,6 +48,15 @@ GameServices::GameServices(const AppOptions& options, const std::string& dataDir
     store.look = look;
     store.mode = options.store;
     store_ = std::make_unique<engine::LocalStore>(std::move(store));
+    if (options.headless) {
+        notifications_ = std::make_unique<engine::MemoryNotificationScheduler>();
+    } else {
+        engine::DesktopNotificationOptions reminders;
+        reminders.dataDirectory = dataDirectory;
+        auto desktop = std::make_unique<engine::DesktopNotificationScheduler>(reminders);
+        desktopNotifications_ = desktop.get();
+        notifications_ = std::move(desktop);
+    }
     engine::PlatformServices& s = engine::services();
     s.preferences = preferences_.get();
     s.device = device_.get();
@@ -55,6 +66,7 @@ GameServices::GameServices(const AppOptions& options, const std::string& dataDir
     s.interstitialAds = ads_.get();
     s.fallbackAds = ads_.get();
     s.store = store_.get();
+    s.notifications = notifications_.get();
 }
 
 GameServices::~GameServices() {
@@ -66,6 +78,7 @@ void GameServices::poll() {
     http_->poll();
     ads_->poll();
     store_->poll();
+    if (desktopNotifications_) desktopNotifications_->poll();
 }
 
 bool GameServices::quitRequested() const { return device_->quitRequested(); }

@@ -11,12 +11,15 @@ class CurlHttpClient;
 class FixedLocationService;
 class LocalAdService;
 class LocalStore;
+class NotificationScheduler;
+class DesktopNotificationScheduler;
 }
 
 // The platform services the game reaches (engine::services()), owned for the life of the program:
 // the profile file in the data folder, the device facts (with the language the command line asks
-// for), HTTP on libcurl, a location that stays disabled on a desktop, the local ad networks and the
-// local store with its receipt log in the data folder.
+// for), HTTP on libcurl, a location that stays disabled on a desktop, the local ad networks, the
+// local store with its receipt log in the data folder, and the reminders: desktop timers and the data
+// folder in a window, memory only in a headless run (it must not leave timers on the machine).
 class GameServices {
 public:
     GameServices(const AppOptions& options, const std::string& dataDirectory);
@@ -35,4 +38,6 @@ private:
     std::unique_ptr<engine::FixedLocationService> location_;
     std::unique_ptr<engine::LocalAdService> ads_;
     std::unique_ptr<engine::LocalStore> store_;
+    std::unique_ptr<engine::NotificationScheduler> notifications_;
+    engine::DesktopNotificationScheduler* desktopNotifications_ = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "flow/missions_controller.h"
 #include "monetisation/ad_manager.h"
 #include "flow/page_main_game.h"
+#include "locale/message_setting.h"
 #include "online/avatar_loader.h"
 #include "platform/core/runtime.h"
 #include "platform/log.h"
@@ -240,7 +241,7 @@ void PageMainGame::ButtonSettingClick() {
     engine::SceneObject* box = mesSetting.get();
     if (!box) return;
     box->setShown(true);
-    main_page_calls::StartShowMessage(box);
+    if (auto* setting = box->get<MessageSetting>()) setting->StartShowMessage();
     main_page_calls::FireTrigger(box, "TriOpen");
 }
 

@@ -10,6 +10,7 @@ class VideoAdNetwork;
 class InterstitialAdNetwork;
 class FallbackAdNetwork;
 class StorePackage;
+class NotificationScheduler;
 
 // The outside services the game reaches, installed by the program (or a test) before the game runs.
 struct PlatformServices {
@@ -22,6 +23,7 @@ struct PlatformServices {
     InterstitialAdNetwork* interstitialAds = nullptr;
     FallbackAdNetwork* fallbackAds = nullptr;
     StorePackage* store = nullptr;
+    NotificationScheduler* notifications = nullptr;
 };
 
 PlatformServices& services();
