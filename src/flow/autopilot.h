@@ -18,6 +18,7 @@ struct AutopilotStats {
     float bestScore = 0;
     long long coins = 0;  // picked up in all runs, the running one included
     std::vector<float> runSeconds;  // play time of each finished run
+    int rewardedVideos = 0;  // free-reward videos watched to their end
     int shopVisits = 0;
     int purchases = 0;  // taps on a shop buy button the bot could afford
 };
@@ -26,10 +27,11 @@ struct AutopilotStats {
 // taps on the engine's input, so the main page and the UI see nothing but touches. In a run it reads
 // the street ahead lane by lane and jumps, ducks or changes lane; it follows the tutorial; it taps
 // "play" on the menu, pays for a revival while it can afford one early in a run and declines
-// otherwise, and takes the result page straight into the next run. Between runs with coins to spend it
-// goes through the menu to the shop (autopilot_shop.cpp), buys what it can afford — the coin magnet's
-// upgrades first, then the cheapest other upgrade, then a mystery box, which it opens — and plays on
-// from there.
+// otherwise, and takes the result page straight into the next run. It watches a free-reward video
+// whenever the menu offers one, skips other ads after a glance, and never buys anything in the store.
+// Between runs with coins to spend it goes through the menu to the shop (autopilot_shop.cpp), buys
+// what it can afford with its coins — the coin magnet's upgrades first, then the cheapest other
+// upgrade, then a mystery box, which it opens — and plays on from there.
 class Autopilot : public engine::Cloneable<Autopilot> {
 public:
     float lookRange = 110;        // street units read ahead
@@ -72,6 +74,10 @@ private:
     // Drags a scrolling list up by `pixels`, to bring lower rows into view.
     void ScrollUp(engine::SceneObject* list, float pixels);
     bool Settled(float seconds) const;
+    // Ads and the store's confirmation sit over every screen; true when one took this frame.
+    bool HandleOverlays();
+    // The free-reward box whose video is due, or null.
+    engine::SceneObject* DueRewardButton() const;
 
     std::deque<Step> steps_;
     StatusGame lastStatus_ = StatusGame::menu;
@@ -84,6 +90,7 @@ private:
     int runCoins_ = 0;
     long long coinsBefore_ = 0;  // coins of the finished runs
     double cooldownUntil_ = 0;
+    double overlaySince_ = -1;  // real time the current ad or dialog was first seen
     ObjectHandle rateBox_;  // the menu's rating box, which is not in the shared state
     bool shopPending_ = false;   // a run ended since the last visit
     bool boxBought_ = false;     // this visit's mystery box

@@ -1,11 +1,12 @@
 #include "progression/button_buy_item.h"
 
 #include "flow/local_text.h"
+#include "monetisation/purchaser.h"
+#include "platform/log.h"
 #include "platform/core/scene_object.h"
 #include "progression/consumable_stock.h"
 #include "progression/page_navigation.h"
 #include "progression/page_open_mystery_box.h"
-#include "progression/shop_store.h"
 
 namespace {
 
@@ -24,7 +25,10 @@ void ButtonBuyItem::ButtonClick() {
     page_navigation::PlayButtonSound();
     // 2.
     if (codeItem == kCoinPack || codeItem == kKeyPack) {
-        if (codeItem < static_cast<int>(Modules::listProductID.size())) shop_store::BuyProductID(Modules::listProductID[codeItem]);
+        if (codeItem >= static_cast<int>(Modules::listProductID.size())) return;
+        // The purchase service credits the pack later and refreshes the shop's balances itself.
+        if (Purchaser* store = Purchaser::Instance.get()) store->BuyProductID(Modules::listProductID[codeItem]);
+        else engine::logLine("BuyProductID: no purchase service");
         return;
     }
     // 3.

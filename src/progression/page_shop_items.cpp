@@ -65,18 +65,25 @@ void PageShopItems::ChangeAllLanguage() {
         SetNote(row.note, LocalText(AllLanguages::shopDetailUpgrades) + " " + LocalText(row.text));
     }
 
-    for (const ObjectHandle& item : listSingleItems) {
-        engine::SceneObject* row = item.get();
-        if (auto* total = row ? row->getInChildren<BuyItemController>(true) : nullptr) total->LoadDataNow();
-    }
+    RefreshTotals();
 }
 
 void PageShopItems::UpdateCoins() {
     if (engine::UiText* t = textCoin.get()) t->text = std::to_string(Modules::totalCoin);
+    RefreshTotals();
 }
 
 void PageShopItems::UpdateKeys() {
     if (engine::UiText* t = textKey.get()) t->text = std::to_string(Modules::totalKey);
+    RefreshTotals();
+}
+
+// The pack rows count coins and keys too: they follow a purchase while the page shows.
+void PageShopItems::RefreshTotals() {
+    for (const ObjectHandle& item : listSingleItems) {
+        engine::SceneObject* row = item.get();
+        if (auto* total = row ? row->getInChildren<BuyItemController>(true) : nullptr) total->LoadDataNow();
+    }
 }
 
 void PageShopItems::ShowTab(bool buyItems) {

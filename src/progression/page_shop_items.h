@@ -36,5 +36,6 @@ public:
 
 private:
     void ShowTab(bool buyItems);
+    void RefreshTotals();
     engine::SceneObject* Root() const;
 };

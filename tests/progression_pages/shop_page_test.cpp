@@ -2,6 +2,8 @@
 #include "flow/local_text.h"
 #include "pages_fixture.h"
 #include "platform/ui/ui_image.h"
+#include "platform/services/local_store.h"
+#include "platform/services/store_confirm_dialog.h"
 #include "platform/ui/ui_scroll_view.h"
 #include "progression/page_open_mystery_box.h"
 
@@ -120,15 +122,41 @@ TEST_F(ShopPage, ABoxBoughtHereOpensAtOnceAndLeadsBackToTheShop) {
     EXPECT_EQ(CoinLabel()->text, std::to_string(Modules::totalCoin)) << "the shop shows what the prize paid";
 }
 
-TEST_F(ShopPage, StorePacksWaitForThePurchaseServiceAndChangeNothing) {
+// The coin and key packs go through the purchase service: the local store asks first, and once the
+// purchase is granted the shop's balances and pack totals show it.
+TEST_F(ShopPage, StorePacksAreBoughtThroughThePurchaseService) {
+    engine::LocalStoreOptions o;
+    o.receiptLogPath = folder.file("receipts.log");
+    o.sheet = {{"ProductCoinA", "5000 coins", 0}, {"ProductKeyA", "5 keys", 0}};
+    o.language = "en";
+    engine::LocalStore localStore(std::move(o));
+    engine::services().store = &localStore;
     OpenShop(40);
-    const int keys = Modules::totalKey;
-    for (const char* row : {"CoinPack", "KeyPack"}) {
-        Tap(Row(row), "ButBuy");
-        EXPECT_EQ(Modules::totalCoin, 40) << row;
-        EXPECT_EQ(Modules::totalKey, keys) << row;
-        EXPECT_TRUE(Modules::containShopItem->shown()) << row;
+    for (int i = 0; i < 5; ++i) {
+        localStore.poll();  // the store answers the purchase service's start
+        Frame();
     }
+    const struct {
+        const char* row;
+        int* counter;
+        const char* balance;
+    } packs[] = {{"CoinPack", &Modules::totalCoin, "Coins"}, {"KeyPack", &Modules::totalKey, "Keys"}};
+    for (const auto& pack : packs) {
+        SCOPED_TRACE(pack.row);
+        const int before = *pack.counter;
+        Tap(Row(pack.row), "ButBuy");
+        ASSERT_NE(localStore.dialog(), nullptr) << "the store asks first";
+        EXPECT_EQ(*pack.counter, before) << "nothing is credited before the store confirms";
+        Tap(localStore.dialog()->object()->findDescendant("ButtonBuy"));
+        for (int i = 0; i < 3; ++i) {
+            localStore.poll();
+            Frame();
+        }
+        EXPECT_GT(*pack.counter, before);
+        EXPECT_EQ(TextOf(Find(Modules::containShopItem.get(), pack.balance)->findChild("Number")), std::to_string(*pack.counter));
+        EXPECT_EQ(Total(pack.row), LocalText(AllLanguages::shopTotal) + " " + std::to_string(*pack.counter));
+    }
+    engine::services().store = nullptr;
 }
 
 TEST_F(ShopPage, PlayAfterAFinishedRunResetsTheMainPageFirst) {
