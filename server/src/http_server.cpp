@@ -12,8 +12,9 @@ using tcp = net::ip::tcp;
 using ReusePort = net::detail::socket_option::boolean<SOL_SOCKET, SO_REUSEPORT>;
 
 struct HttpServer::Worker {
-    Worker(RequestHandler& handler, std::unique_ptr<ScoreReader> ownReader, RoomUpgrade* room)
-        : io(1), acceptor(io), reader(std::move(ownReader)), context{handler, *reader, room} {}
+    Worker(RequestHandler& handler, std::unique_ptr<ScoreReader> ownReader, RoomUpgrade* room, const StaticFiles* files,
+           const CorsPolicy* cors)
+        : io(1), acceptor(io), reader(std::move(ownReader)), context{handler, *reader, room, files, cors} {}
     net::io_context io;
     tcp::acceptor acceptor;
     std::unique_ptr<ScoreReader> reader;
@@ -22,10 +23,10 @@ struct HttpServer::Worker {
 };
 
 HttpServer::HttpServer(RequestHandler& handler, ScoreStore& store, RoomUpgrade* room, const tcp::endpoint& endpoint,
-                       int threads) {
+                       int threads, const StaticFiles* files, const CorsPolicy* cors) {
     tcp::endpoint bindTo = endpoint;
     for (int i = 0; i < std::max(threads, 1); ++i) {
-        auto worker = std::make_unique<Worker>(handler, store.OpenReader(), room);
+        auto worker = std::make_unique<Worker>(handler, store.OpenReader(), room, files, cors);
         worker->acceptor.open(bindTo.protocol());
         worker->acceptor.set_option(tcp::acceptor::reuse_address(true));
         worker->acceptor.set_option(ReusePort(true));

@@ -13,8 +13,9 @@ namespace score_server {
 // through SO_REUSEPORT: the kernel spreads connections and threads share nothing.
 class HttpServer {
 public:
+    // `files` and `cors` may be null (no browser build served; no other origin allowed).
     HttpServer(RequestHandler& handler, ScoreStore& store, RoomUpgrade* room, const boost::asio::ip::tcp::endpoint& endpoint,
-               int threads);
+               int threads, const StaticFiles* files = nullptr, const CorsPolicy* cors = nullptr);
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;

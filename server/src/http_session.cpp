@@ -54,6 +54,14 @@ void HttpSession::OnRead(beast::error_code ec) {
     bool keepAlive = request.keep_alive();
     unsigned version = request.version();
     auto view = [](beast::string_view text) { return std::string_view(text.data(), text.size()); };
+    allowOrigin_ = context_.cors ? context_.cors->AllowedOrigin(view(request[http::field::origin])) : std::string();
+    headOnly_ = request.method() == http::verb::head;
+    if (request.method() == http::verb::options && AnswerPreflight(keepAlive, version)) return;
+    std::string_view target = view(request.target());
+    if (context_.files && (request.method() == http::verb::get || headOnly_) &&
+        !RequestHandler::IsGamePath(target.substr(0, target.find('?')))) {
+        return Send(context_.files->Serve(target), keepAlive, version);
+    }
     HttpCall call{view(request.method_string()), view(request.target()), view(request[http::field::content_type]),
                   request.body(), peer_};
     auto executor = stream_.get_executor();
@@ -71,14 +79,40 @@ void HttpSession::Send(HttpReply reply, bool keepAlive, unsigned version) {
     response_.version(version);
     response_.result(reply.status);
     response_.set(http::field::server, "zorvik-server");
-    response_.set(http::field::content_type, "text/plain; charset=utf-8");
+    response_.set(http::field::content_type, reply.contentType);
+    if (context_.cors && context_.cors->Enabled()) response_.set(http::field::vary, "Origin");
+    if (!allowOrigin_.empty()) response_.set(http::field::access_control_allow_origin, allowOrigin_);
     response_.keep_alive(keepAlive);
-    response_.body() = std::move(reply.body);
+    if (headOnly_) {
+        response_.content_length(reply.body.size());
+    } else {
+        response_.body() = std::move(reply.body);
+        response_.prepare_payload();
+    }
+    stream_.expires_after(kIdleTimeout);
+    http::async_write(stream_, response_, [self = shared_from_this(), keepAlive](beast::error_code ec, size_t) {
+        self->OnWrite(keepAlive, ec);
+    });
+}
+
+bool HttpSession::AnswerPreflight(bool keepAlive, unsigned version) {
+    if (allowOrigin_.empty()) return false;
+    response_ = {};
+    response_.version(version);
+    response_.result(http::status::no_content);
+    response_.set(http::field::server, "zorvik-server");
+    response_.set(http::field::vary, "Origin");
+    response_.set(http::field::access_control_allow_origin, allowOrigin_);
+    response_.set(http::field::access_control_allow_methods, "GET, POST");
+    response_.set(http::field::access_control_allow_headers, "Content-Type");
+    response_.set(http::field::access_control_max_age, "600");
+    response_.keep_alive(keepAlive);
     response_.prepare_payload();
     stream_.expires_after(kIdleTimeout);
     http::async_write(stream_, response_, [self = shared_from_this(), keepAlive](beast::error_code ec, size_t) {
         self->OnWrite(keepAlive, ec);
     });
+    return true;
 }
 
 void HttpSession::OnWrite(bool keepAlive, beast::error_code ec) {

@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "cors_policy.h"
 #include "request_handler.h"
 #include "room_upgrade.h"
+#include "static_files.h"
 
 namespace score_server {
 
@@ -18,6 +20,8 @@ struct WorkerContext {
     RequestHandler& handler;
     ScoreReader& reader;
     RoomUpgrade* room = nullptr;  // null while no room service is plugged in
+    const StaticFiles* files = nullptr;  // the browser build, when served
+    const CorsPolicy* cors = nullptr;    // null: no other origin is allowed
 };
 
 // One keep-alive HTTP/1.1 connection: read a request, answer it, repeat.
@@ -32,6 +36,8 @@ private:
     void Read();
     void OnRead(boost::beast::error_code ec);
     void Send(HttpReply reply, bool keepAlive, unsigned version);
+    // Answers a browser's preflight from an allowed origin; false when it is not one.
+    bool AnswerPreflight(bool keepAlive, unsigned version);
     void OnWrite(bool keepAlive, boost::beast::error_code ec);
     void Close();
 
@@ -41,6 +47,8 @@ private:
     boost::beast::http::response<boost::beast::http::string_body> response_;
     WorkerContext& context_;
     std::string peer_;
+    std::string allowOrigin_;  // the current request's allowed Origin, echoed in the reply
+    bool headOnly_ = false;    // a HEAD request: headers of the GET reply, no body
 };
 
 }  // namespace score_server

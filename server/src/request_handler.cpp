@@ -56,21 +56,28 @@ bool CheckTable(const FormFields& form, std::string_view expected, HttpReply* er
     return true;
 }
 
+enum class Route { post, world, country, race, missions, challenge, none };
+
+Route RouteOf(std::string_view path) {
+    if (path == "/PostScoreKV.php") return Route::post;
+    if (path == "/GetScoreKV.php") return Route::world;
+    if (path == "/GetScoreCountryKV.php") return Route::country;
+    if (path == "/GetDataMultiplayerKV.php") return Route::race;
+    if (path == "/GetMissions.php") return Route::missions;
+    if (path == "/GetChallenge.php") return Route::challenge;
+    return Route::none;
+}
+
 }  // namespace
 
 RequestHandler::RequestHandler(const IdHasher& hasher, RankingCache& cache, BestScoreCache& bests, PostWriter& writer,
                                const GoalCatalogue& goals, RateLimiter& limiter)
     : hasher_(hasher), cache_(cache), bests_(bests), writer_(writer), goals_(goals), limiter_(limiter) {}
 
+bool RequestHandler::IsGamePath(std::string_view path) { return RouteOf(path) != Route::none; }
+
 void RequestHandler::Handle(const HttpCall& call, ScoreReader& reader, const Reply& reply) {
-    std::string_view path = call.target.substr(0, call.target.find('?'));
-    enum class Route { post, world, country, race, missions, challenge, none } route = Route::none;
-    if (path == "/PostScoreKV.php") route = Route::post;
-    else if (path == "/GetScoreKV.php") route = Route::world;
-    else if (path == "/GetScoreCountryKV.php") route = Route::country;
-    else if (path == "/GetDataMultiplayerKV.php") route = Route::race;
-    else if (path == "/GetMissions.php") route = Route::missions;
-    else if (path == "/GetChallenge.php") route = Route::challenge;
+    const Route route = RouteOf(call.target.substr(0, call.target.find('?')));
 
     if (route == Route::none) return reply({404, "unknown path"});
     if (!limiter_.Allow(call.peer)) return reply({429, "too many requests"});

@@ -17,6 +17,7 @@ namespace score_server {
 struct HttpReply {
     unsigned status = 200;
     std::string body;
+    std::string contentType = "text/plain; charset=utf-8";
 };
 
 struct HttpCall {
@@ -39,6 +40,8 @@ public:
     // Answers through `reply`, at once or (for a post that must be written) from the writer
     // thread once the post is committed. `reader` belongs to the calling thread.
     void Handle(const HttpCall& call, ScoreReader& reader, const Reply& reply);
+    // True for the paths the game posts to (whatever the method).
+    static bool IsGamePath(std::string_view path);
 
 private:
     void PostScore(const FormFields& form, ScoreReader& reader, const Reply& reply);

@@ -35,9 +35,12 @@ ServerApp::ServerApp(const ServerConfig& config, const Clock* clock, RoomUpgrade
       goals_(clock ? *clock : systemClock_),
       limiter_(config.ratePerSecond, config.rateBurst),
       writer_(std::make_unique<PostWriter>(*store_, cache_, bests_)),
-      handler_(std::make_unique<RequestHandler>(hasher_, cache_, bests_, *writer_, goals_, limiter_)) {
+      handler_(std::make_unique<RequestHandler>(hasher_, cache_, bests_, *writer_, goals_, limiter_)),
+      cors_(config.corsOrigins) {
+    if (!config.webDir.empty()) files_ = std::make_unique<StaticFiles>(config.webDir);
     boost::asio::ip::tcp::endpoint endpoint(boost::asio::ip::make_address(config.host), config.port);
-    http_ = std::make_unique<HttpServer>(*handler_, *store_, room, endpoint, ThreadCount(config.threads));
+    http_ = std::make_unique<HttpServer>(*handler_, *store_, room, endpoint, ThreadCount(config.threads), files_.get(),
+                                   &cors_);
 }
 
 ServerApp::~ServerApp() {

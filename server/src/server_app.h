@@ -40,6 +40,8 @@ private:
     RateLimiter limiter_;
     std::unique_ptr<PostWriter> writer_;
     std::unique_ptr<RequestHandler> handler_;
+    std::unique_ptr<StaticFiles> files_;
+    CorsPolicy cors_;
     std::unique_ptr<HttpServer> http_;
 };
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "cors_policy.h"
+
 namespace score_server {
 namespace {
 
@@ -39,6 +41,9 @@ std::string UsageText() {
            "  --no-cache             read every ranking from the store\n"
            "  --seed-players N       fill the store with N generated players, then exit\n"
            "                         (for load tests; rankings are unindexed while it runs)\n"
+           "  --web DIR              also serve the browser build in DIR (scripts/build-web.sh)\n"
+           "  --cors-origin ORIGIN   let pages from ORIGIN (e.g. https://play.example.org) read the\n"
+           "                         replies; repeat for more; none by default\n"
            "  --help                 this text\n";
 }
 
@@ -64,6 +69,8 @@ std::optional<ServerConfig> ParseCommandLine(int argc, char** argv, std::string*
             else if (flag == "--threads") ok = ParseNumber(*v, &config.threads) && config.threads >= 0;
             else if (flag == "--rate-limit") ok = ParseNumber(*v, &config.ratePerSecond) && config.ratePerSecond >= 0;
             else if (flag == "--rate-burst") ok = ParseNumber(*v, &config.rateBurst) && config.rateBurst >= 1;
+            else if (flag == "--web") config.webDir = std::string(*v);
+            else if (flag == "--cors-origin") ok = CorsPolicy::IsOrigin(*v), config.corsOrigins.emplace_back(*v);
             else if (flag == "--seed-players") ok = ParseNumber(*v, &config.seedPlayers) && config.seedPlayers >= 0;
             else {
                 *error = "unknown flag " + std::string(flag);

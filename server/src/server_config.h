@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace score_server {
 
@@ -16,6 +17,8 @@ struct ServerConfig {
     double rateBurst = 5000;
     bool rankingCache = true;
     long long seedPlayers = -1;       // >= 0: fill the store with generated players and exit
+    std::filesystem::path webDir;     // the browser build's folder to serve; empty: none
+    std::vector<std::string> corsOrigins;  // other origins whose pages may read the replies
     bool help = false;
 };
 
