@@ -4,7 +4,11 @@
 #include <cctype>
 
 #include "platform/log.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include "platform/services/child_process.h"
+#endif
 
 namespace engine {
 namespace {
@@ -45,16 +49,24 @@ bool UrlLauncher::open(const std::string& url) {
         logLine("Refused to open a non-web address: " + url);
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // In the browser the page opens it in a new tab, without giving that tab a handle on the game.
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
+    return true;
+#else
     const std::optional<pid_t> pid = spawnProgram({program_, url});
     if (!pid) return false;
     running_.push_back(*pid);
     return true;
+#endif
 }
 
 size_t UrlLauncher::reap() {
+#ifndef __EMSCRIPTEN__
     running_.erase(std::remove_if(running_.begin(), running_.end(),
                                   [](pid_t pid) { return pollChildExit(pid).has_value(); }),
                    running_.end());
+#endif
     return running_.size();
 }
 
