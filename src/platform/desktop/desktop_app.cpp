@@ -93,6 +93,9 @@ void DesktopApp::render() {
 }
 
 void DesktopApp::pace() {
+#ifdef __EMSCRIPTEN__
+    return;  // the browser's animation frames pace the loop; waiting here would only spin
+#endif
     const int target = rt_.system<RenderSettings>().targetFrameRate;
     if (target <= 0) return;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
