@@ -3,6 +3,8 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <thread>
+#include <unistd.h>
 
 #include "player_seeder.h"
 #include "server_app.h"
@@ -11,8 +13,8 @@
 using namespace score_server;
 
 int main(int argc, char** argv) {
-    std::string error;
-    std::optional<ServerConfig> config = ParseCommandLine(argc, argv, &error);
+    std::string error, warning;
+    std::optional<ServerConfig> config = ParseCommandLine(argc, argv, &error, &warning);
     if (config && config->help) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zorvik-server: %s\n%s", error.c_str(), UsageText().c_str());
         return 2;
     }
+    if (!warning.empty()) std::fprintf(stderr, "zorvik-server: warning: %s\n", warning.c_str());
     try {
         if (config->seedPlayers >= 0) {
             auto store = OpenStore(*config);
@@ -38,6 +41,13 @@ int main(int argc, char** argv) {
         signals.run();
         std::printf("stopping\n");
         std::fflush(stdout);
+        // The drain is bounded by the drain time; a store that hangs past it (and its own
+        // statement timeout) must not keep the process from ending.
+        std::thread([limit = config->drainTimeout + 15] {
+            std::this_thread::sleep_for(std::chrono::duration<double>(limit));
+            std::fputs("zorvik-server: drain did not finish in time, exiting\n", stderr);
+            ::_exit(1);
+        }).detach();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zorvik-server: %s\n", e.what());
         return 1;

@@ -216,6 +216,11 @@ PostgresScoreStore::PostgresScoreStore(std::string url) : url_(std::move(url)) {
         db.Exec(("INSERT INTO schema_version VALUES (" + std::to_string(store_sql::kSchemaVersion) + ")").c_str());
         for (const char* sql : store_sql::kRankingIndexes) db.Exec(sql);
         db.Exec("COMMIT");
+        // The cluster's own identifier and the database's: any URL that reaches this database
+        // names the same store, and no other database does.
+        Result id = db.Query("SELECT (SELECT system_identifier FROM pg_control_system())::text || '/' ||"
+                             " (SELECT oid FROM pg_database WHERE datname = current_database())::text");
+        if (id.Rows() > 0) identity_ = "postgresql:" + id.Text(0, 0);
     } catch (...) {
         try {
             db.Exec("ROLLBACK");

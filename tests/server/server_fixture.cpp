@@ -61,7 +61,9 @@ std::string SharedKeyFile(const TempDir& dir) {
 
 void ServerFixture::StartServer(const std::vector<std::string>& extra) {
     server_.reset();
-    std::vector<std::string> args = {"--listen", "127.0.0.1:0", "--data", dir_->path().string(), "--threads", "4"};
+    // The tests send far more than a player would, from one address: no rate limit unless asked.
+    std::vector<std::string> args = {"--listen", "127.0.0.1:0", "--data", dir_->path().string(), "--threads", "4",
+                                     "--rate-limit", "0"};
     if (!dbUrl_.empty()) {
         args.push_back("--db");
         args.push_back(dbUrl_);

@@ -36,7 +36,7 @@ TEST(SeveralServers, ShareOnePostgresDatabaseWithoutLosingAnything) {
         for (int s = 0; s < kServers; ++s) {
             starting.emplace_back([&, s] {
                 servers[s] = std::make_unique<ServerProcess>(std::vector<std::string>{
-                    "--listen", "127.0.0.1:0", "--db", url, "--hash-key-file", key, "--threads", "2"});
+                    "--listen", "127.0.0.1:0", "--db", url, "--hash-key-file", key, "--threads", "2", "--rate-limit", "0"});
             });
         }
         for (auto& t : starting) t.join();
@@ -121,7 +121,7 @@ TEST(SeveralServers, OneKilledUnderLoadLosesNothingItAcknowledged) {
     const std::string key = SharedKeyFile(dir);
     auto start = [&] {
         return std::make_unique<ServerProcess>(
-            std::vector<std::string>{"--listen", "127.0.0.1:0", "--db", url, "--hash-key-file", key});
+            std::vector<std::string>{"--listen", "127.0.0.1:0", "--db", url, "--hash-key-file", key, "--rate-limit", "0"});
     };
     auto doomed = start();
     auto survivor = start();
