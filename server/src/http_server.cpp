@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 
 #include <boost/asio/detail/socket_option.hpp>
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
 #include <cstdio>
 
@@ -20,8 +21,11 @@ constexpr auto kAcceptBackoff = std::chrono::milliseconds(100);
 }  // namespace
 
 struct HttpServer::Worker {
-    Worker() : io(1), acceptor(io), retry(io) {}
+    Worker() : io(1), keepRunning(io.get_executor()), acceptor(io), retry(io) {}
     net::io_context io;
+    // Keeps the thread running while no operation is pending, so an answer that comes later
+    // (from the writer, when accepting has already stopped) is still delivered.
+    net::executor_work_guard<net::io_context::executor_type> keepRunning;
     tcp::acceptor acceptor;
     net::steady_timer retry;
     std::chrono::steady_clock::time_point lastComplaint;
