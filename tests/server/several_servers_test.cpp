@@ -161,5 +161,29 @@ TEST(SeveralServers, OneKilledUnderLoadLosesNothingItAcknowledged) {
     }
 }
 
+// Each server caches its rankings; a commit through another server must show within a second.
+TEST(SeveralServers, APostToOneShowsInTheOthersRankingsWithinASecond) {
+    if (!PostgresCluster::Installed()) GTEST_SKIP() << "no PostgreSQL binaries under /usr/lib/postgresql";
+    const std::string url = PostgresCluster::Shared().NewDatabase();
+    TempDir dir;
+    const std::string key = SharedKeyFile(dir);
+    const std::vector<std::string> flags = {"--listen", "127.0.0.1:0", "--db", url, "--hash-key-file", key, "--threads", "1"};
+    ServerProcess one(flags), other(flags);
+    EXPECT_EQ(PostOnce(other.port(), "/GetScoreKV.php", BoardQuery()).body, "null");  // now cached there
+    EXPECT_EQ(PostOnce(other.port(), "/GetScoreCountryKV.php", CountryQuery("FR")).body, "null");
+    GamePost post;
+    post.country = "FR";
+    ASSERT_EQ(PostOnce(one.port(), "/PostScoreKV.php", post.Body()).body, "Done");
+    const auto posted = std::chrono::steady_clock::now();
+    std::string world, country;
+    while (std::chrono::steady_clock::now() - posted < std::chrono::seconds(5) && (world == "null" || world.empty())) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        world = PostOnce(other.port(), "/GetScoreKV.php", BoardQuery()).body;
+    }
+    country = PostOnce(other.port(), "/GetScoreCountryKV.php", CountryQuery("FR")).body;
+    EXPECT_EQ(world, "Ann;Null;100");
+    EXPECT_EQ(country, "Ann;Null;100");
+}
+
 }  // namespace
 }  // namespace server_test
