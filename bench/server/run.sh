@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Load figures for zorvik-server against nginx answering a constant "Done".
 #   bench/server/run.sh [--with-1e7]
+# Ends with two servers on one PostgreSQL (fsync on) behind nginx as a load balancer, when the
+# PostgreSQL binaries are installed.
 # Env: BUILD_DIR (default build), DURATION seconds per wrk run (default 10), CONNECTIONS (default 256).
 # Server and nginx run on one half of the cores, wrk on the other half, each pinned with taskset.
 # Everything stays on 127.0.0.1 and every wrk run ends after DURATION seconds.
@@ -30,10 +32,14 @@ wrk_threads=$(( cores - half )); [ "$wrk_threads" -ge 1 ] || wrk_threads=1
 work=$(mktemp -d /tmp/zorvik-bench-XXXXXX)
 server_pid=""
 nginx_pid=""
+extra_pids=()
+pg_dir=""
 cleanup() {
   [ -z "$server_pid" ] || kill "$server_pid" 2>/dev/null || true
   [ -z "$nginx_pid" ] || kill "$nginx_pid" 2>/dev/null || true
+  for p in "${extra_pids[@]}"; do kill "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true
+  [ -z "$pg_dir" ] || bash "$root/server/tests/with-postgres.sh" stop "$pg_dir" || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -206,6 +212,65 @@ for n in "${sizes[@]}"; do
   stop_server
   [ "$dir" = "$work/d1e6" ] || rm -rf "$dir"
 done
+
+# Two servers on one PostgreSQL behind nginx: the scale-out set-up of the README, on this machine.
+if ls /usr/lib/postgresql/*/bin/initdb >/dev/null 2>&1; then
+  pg_dir=$work/pg
+  pg_url=$(PG_FSYNC=on bash "$root/server/tests/with-postgres.sh" start "$pg_dir" "$(free_port)")
+  head -c 48 /dev/urandom >"$work/pg.key"
+  pg_players=${BENCH_PG_PLAYERS:-100000}
+  t0=$(date +%s.%N)
+  "$server_bin" --db "$pg_url" --hash-key-file "$work/pg.key" --seed-players "$pg_players" >/dev/null
+  awk -v n="$pg_players" -v a="$t0" -v b="$(date +%s.%N)" 'BEGIN { printf "seeded %d players into PostgreSQL in %.1f s\n", n, b - a }'
+  upstreams=""
+  for i in 1 2; do
+    port=$(free_port)
+    taskset -c "$server_cores" "$server_bin" --listen "127.0.0.1:$port" --db "$pg_url" --hash-key-file "$work/pg.key" \
+      --threads $(( (half + 1) / 2 )) --rate-limit 0 --trusted-proxy 127.0.0.1 >"$work/pg-server-$i.log" 2>&1 &
+    extra_pids+=($!)
+    for _ in $(seq 100); do grep -q "listening on" "$work/pg-server-$i.log" && break; sleep 0.1; done
+    grep -q "listening on" "$work/pg-server-$i.log" || { cat "$work/pg-server-$i.log" >&2; exit 1; }
+    upstreams+="server 127.0.0.1:$port; "
+  done
+  lb_port=$(free_port)
+  mkdir -p "$work/lb"
+  cat >"$work/lb/nginx.conf" <<CONF
+worker_processes $half;
+daemon off;
+pid $work/lb/nginx.pid;
+error_log $work/lb/error.log;
+events { worker_connections 4096; }
+http {
+  access_log off;
+  client_body_temp_path $work/lb;
+  proxy_temp_path $work/lb;
+  fastcgi_temp_path $work/lb;
+  uwsgi_temp_path $work/lb;
+  scgi_temp_path $work/lb;
+  keepalive_requests 1000000;
+  upstream zorvik { $upstreams keepalive 512; keepalive_requests 1000000; }
+  server {
+    listen 127.0.0.1:$lb_port reuseport;
+    location / {
+      proxy_pass http://zorvik;
+      proxy_http_version 1.1;
+      proxy_set_header Connection "";
+      proxy_set_header X-Forwarded-For \$proxy_add_x_forwarded_for;
+    }
+  }
+}
+CONF
+  taskset -c "$server_cores" "$nginx_bin" -c "$work/lb/nginx.conf" -p "$work/lb" &
+  lb_pid=$!
+  extra_pids+=($lb_pid)
+  sleep 0.5
+  BENCH_PLAYERS=$pg_players wrk_run "2 servers, PostgreSQL, nginx: country top-30" country "$lb_port" "$lb_pid"
+  BENCH_PLAYERS=$pg_players wrk_run "2 servers, PostgreSQL, nginx: post beating" beat "$lb_port" "$lb_pid"
+  for p in "${extra_pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
+  extra_pids=()
+  bash "$root/server/tests/with-postgres.sh" stop "$pg_dir"
+  pg_dir=""
+fi
 
 echo
 echo "summary"

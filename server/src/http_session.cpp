@@ -120,15 +120,16 @@ void HttpSession::OnRead(beast::error_code ec) {
     }
     const bool keepAlive = request.keep_alive();
     const unsigned version = request.version();
-    method_ = std::string(View(request.method_string()));
+    method_.assign(View(request.method_string()));  // assign: keeps the buffer of the previous request
     std::string_view target = View(request.target());
-    path_ = std::string(target.substr(0, target.find('?')));
+    path_.assign(target.substr(0, target.find('?')));
 
     HttpCall call{method_, target, View(request[http::field::content_type]), request.body(), client_};
-    auto answered = std::make_shared<std::atomic<bool>>(false);
+    const uint64_t number = ++requests_;
     auto executor = stream_.get_executor();
-    RequestHandler::Reply reply = [self = shared_from_this(), executor, keepAlive, version, answered](HttpReply reply) {
-        if (answered->exchange(true)) return;
+    RequestHandler::Reply reply = [self = shared_from_this(), executor, keepAlive, version, number](HttpReply reply) {
+        uint64_t previous = number - 1;
+        if (!self->answered_.compare_exchange_strong(previous, number)) return;
         // The reply may come from a read or the writer thread; the connection belongs to its I/O
         // thread. An answer given at once is sent at once, without a round through the queue.
         boost::asio::dispatch(executor, [self, reply = std::move(reply), keepAlive, version]() mutable {

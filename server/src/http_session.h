@@ -73,6 +73,8 @@ private:
     bool expectProxyLine_ = false;
     std::string method_, path_;  // of the request being answered, for the log and the metrics
     std::chrono::steady_clock::time_point requestStart_;
+    uint64_t requests_ = 0;               // requests read on this connection
+    std::atomic<uint64_t> answered_{0};  // requests answered: each is answered once
 };
 
 }  // namespace score_server

@@ -1,7 +1,6 @@
 #include "request_handler.h"
 
 #include <cctype>
-#include <cstdio>
 #include <iterator>
 
 #include "form_fields.h"
@@ -58,25 +57,6 @@ bool CheckTable(const FormFields& form, std::string_view expected, HttpReply* er
 }
 
 }  // namespace
-
-void AnswerFailures(const RequestHandler::Reply& reply, const std::function<void()>& step) noexcept {
-    try {
-        try {
-            step();
-        } catch (const StoreError& error) {
-            std::fprintf(stderr, "store failed: %s\n", error.what());
-            reply({503, "store unavailable"});
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "request failed: %s\n", error.what());
-            reply({500, "internal error"});
-        } catch (...) {
-            std::fprintf(stderr, "request failed\n");
-            reply({500, "internal error"});
-        }
-    } catch (...) {
-        // Even the answer failed (out of memory): the connection times out instead.
-    }
-}
 
 RequestHandler::RequestHandler(const IdHasher& hasher, RankingCache& cache, BestScoreCache& bests, PostWriter& writer,
                                const GoalCatalogue& goals, RateLimiter& limiter, StoreReadPool& reads,

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdio>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -69,6 +71,24 @@ private:
 };
 
 // Runs `step`, answering 503 for a failed store and 500 (logged) for any other exception.
-void AnswerFailures(const RequestHandler::Reply& reply, const std::function<void()>& step) noexcept;
+template <class Step>
+void AnswerFailures(const RequestHandler::Reply& reply, Step&& step) noexcept {
+    try {
+        try {
+            step();
+        } catch (const StoreError& error) {
+            std::fprintf(stderr, "store failed: %s\n", error.what());
+            reply({503, "store unavailable"});
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "request failed: %s\n", error.what());
+            reply({500, "internal error"});
+        } catch (...) {
+            std::fprintf(stderr, "request failed\n");
+            reply({500, "internal error"});
+        }
+    } catch (...) {
+        // Even the answer failed (out of memory): the connection times out instead.
+    }
+}
 
 }  // namespace score_server

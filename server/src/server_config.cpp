@@ -96,7 +96,7 @@ std::string UsageText() {
            "  --hash-key-file PATH   key for hashing device ids (at least 32 bytes); default DIR/hash.key,\n"
            "                         required with --db: give every server on one database the same file\n"
            "  --threads N            I/O threads (default: one per core)\n"
-           "  --read-threads N       threads and store connections for reads (default 4)\n"
+           "  --read-threads N       threads and store connections for reads (default: as many as --threads)\n"
            "  --rate-limit N         requests per second per client address (default 100, 0 = off)\n"
            "  --rate-burst N         requests a client may send at once (default 400)\n"
            "  --trusted-proxy ADDR   a proxy in front of this server (repeatable): its X-Forwarded-For\n"
@@ -153,7 +153,7 @@ std::optional<ServerConfig> ParseCommandLine(int argc, char** argv, std::string*
             else if (flag == "--db") ok = IsPostgresUrl(*v), config.dbUrl = std::string(*v);
             else if (flag == "--hash-key-file") config.hashKeyFile = std::string(*v);
             else if (flag == "--threads") ok = ParseNumber(*v, &config.threads) && config.threads >= 0;
-            else if (flag == "--read-threads") ok = ParseNumber(*v, &config.readThreads) && config.readThreads >= 1;
+            else if (flag == "--read-threads") ok = ParseNumber(*v, &config.readThreads) && config.readThreads >= 0;
             else if (flag == "--rate-limit") ok = ParseNumber(*v, &config.ratePerSecond) && config.ratePerSecond >= 0;
             else if (flag == "--rate-burst") ok = ParseNumber(*v, &config.rateBurst) && config.rateBurst >= 1;
             else if (flag == "--max-connections") ok = ParseNumber(*v, &config.maxConnections) && config.maxConnections >= 1;

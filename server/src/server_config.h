@@ -23,7 +23,7 @@ struct ServerConfig {
     double idleTimeout = 30;          // seconds a kept-alive connection may wait for its next request
     double postDeadline = 10;         // seconds a post may wait for the writer before "try again"
     double drainTimeout = 10;         // seconds SIGTERM waits for queued work and open replies
-    int readThreads = 4;              // threads (and store connections) for reads
+    int readThreads = 0;              // threads (and store connections) for reads; 0: as many as I/O threads
     std::vector<std::string> trustedProxies;  // peers whose X-Forwarded-For or PROXY line is believed
     bool proxyProtocol = false;       // trusted proxies send a PROXY v1 line first
     std::string accessLog;            // file, "-" for standard output, empty for none

@@ -13,8 +13,9 @@ void ServerMetrics::Request(std::string_view path, unsigned status, std::chrono:
     Shard& shard = shards_[std::hash<std::thread::id>{}(std::this_thread::get_id()) % kShards];
     {
         std::lock_guard lock(shard.mutex);
-        auto key = std::make_pair(std::string(path), status);
-        ++shard.requests[std::move(key)];
+        auto known = shard.requests.find(path);
+        if (known == shard.requests.end()) known = shard.requests.emplace(std::string(path), std::map<unsigned, uint64_t>{}).first;
+        ++known->second[status];
     }
     const double seconds = std::chrono::duration<double>(latency).count();
     size_t bucket = 0;
@@ -35,7 +36,9 @@ std::string ServerMetrics::Render(const Gauges& gauges) const {
     std::map<std::pair<std::string, unsigned>, uint64_t> requests;
     for (const Shard& shard : shards_) {
         std::lock_guard lock(shard.mutex);
-        for (const auto& [key, count] : shard.requests) requests[key] += count;
+        for (const auto& [path, byStatus] : shard.requests) {
+            for (const auto& [status, count] : byStatus) requests[{path, status}] += count;
+        }
     }
     std::string out;
     auto line = [&](const std::string& text) { out.append(text).push_back('\n'); };

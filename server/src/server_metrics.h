@@ -38,7 +38,7 @@ private:
     // Requests land in one of a few shards (by thread), so I/O threads rarely wait on each other.
     struct alignas(64) Shard {
         mutable std::mutex mutex;
-        std::map<std::pair<std::string, unsigned>, uint64_t> requests;
+        std::map<std::string, std::map<unsigned, uint64_t>, std::less<>> requests;  // by path, then status
     };
     static constexpr size_t kShards = 8;
 
