@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "schema_migration.h"
 #include "store_sql.h"
 
 namespace score_server {
@@ -205,16 +206,12 @@ PostgresScoreStore::PostgresScoreStore(std::string url) : url_(std::move(url)) {
     db.Exec(kSchemaLock);
     try {
         db.Exec("BEGIN");
-        db.Exec(store_sql::kPlayersTable);
-        db.Exec(store_sql::kVersionTable);
-        int version = 1;
-        if (Result r = db.Query(store_sql::kReadVersion); r.Rows() > 0) version = static_cast<int>(r.Int(0, 0));
-        if (version > store_sql::kSchemaVersion)
-            throw StoreError("the database was written by a newer server (schema " + std::to_string(version) + ")");
-        for (int v = version; v < store_sql::kSchemaVersion; ++v) db.Exec(store_sql::kMigrations[v - 1]);
-        db.Exec("DELETE FROM schema_version");
-        db.Exec(("INSERT INTO schema_version VALUES (" + std::to_string(store_sql::kSchemaVersion) + ")").c_str());
-        for (const char* sql : store_sql::kRankingIndexes) db.Exec(sql);
+        MigrateSchema([&](const char* sql) { db.Exec(sql); },
+                      [&]() -> std::optional<int> {
+                          Result r = db.Query(store_sql::kReadVersion);
+                          if (r.Rows() == 0) return std::nullopt;
+                          return static_cast<int>(r.Int(0, 0));
+                      });
         db.Exec("COMMIT");
         // The cluster's own identifier and the database's: any URL that reaches this database
         // names the same store, and no other database does.
