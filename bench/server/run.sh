@@ -155,33 +155,39 @@ start_server() {  # start_server DIR [flags...]
 }
 stop_server() { kill "$server_pid"; wait "$server_pid" 2>/dev/null || true; server_pid=""; }
 
+# nginx_conf DIR PORT HTTP_LINES LOCATION_BODY: an nginx.conf in DIR serving 127.0.0.1:PORT.
+nginx_conf() {
+  mkdir -p "$1"
+  cat >"$1/nginx.conf" <<CONF
+worker_processes $half;
+daemon off;
+pid $1/nginx.pid;
+error_log $1/error.log;
+events { worker_connections 4096; }
+http {
+  access_log off;
+  client_body_temp_path $1;
+  proxy_temp_path $1;
+  fastcgi_temp_path $1;
+  uwsgi_temp_path $1;
+  scgi_temp_path $1;
+  keepalive_requests 1000000;
+  $3
+  server {
+    listen 127.0.0.1:$2 reuseport;
+    location / { $4 }
+  }
+}
+CONF
+}
+
 echo "cores: server/nginx $server_cores, wrk $wrk_cores ($wrk_threads threads, $connections connections, ${duration}s per run)"
 # Other work on the machine moves the figures; the load is printed at both ends.
 echo "load at start: $(uptime)"
 
 # nginx baseline: the cheapest possible "Done".
 nginx_port=$(free_port)
-mkdir -p "$work/nginx"
-cat >"$work/nginx/nginx.conf" <<CONF
-worker_processes $half;
-daemon off;
-pid $work/nginx/nginx.pid;
-error_log $work/nginx/error.log;
-events { worker_connections 4096; }
-http {
-  access_log off;
-  client_body_temp_path $work/nginx;
-  proxy_temp_path $work/nginx;
-  fastcgi_temp_path $work/nginx;
-  uwsgi_temp_path $work/nginx;
-  scgi_temp_path $work/nginx;
-  keepalive_requests 1000000;
-  server {
-    listen 127.0.0.1:$nginx_port reuseport;
-    location / { default_type text/plain; return 200 "Done"; }
-  }
-}
-CONF
+nginx_conf "$work/nginx" "$nginx_port" "" 'default_type text/plain; return 200 "Done";'
 taskset -c "$server_cores" "$nginx_bin" -c "$work/nginx/nginx.conf" -p "$work/nginx" &
 nginx_pid=$!
 sleep 0.5
@@ -215,8 +221,10 @@ done
 
 # Two servers on one PostgreSQL behind nginx: the scale-out set-up of the README, on this machine.
 if ls /usr/lib/postgresql/*/bin/initdb >/dev/null 2>&1; then
-  pg_dir=$work/pg
-  pg_url=$(PG_FSYNC=on bash "$root/server/tests/with-postgres.sh" start "$pg_dir" "$(free_port)")
+  # Its own folder under /tmp: as root the cluster runs as the postgres user, who cannot enter $work.
+  pg_dir=$(mktemp -d /tmp/zorvik-bench-pg-XXXXXX)
+  pg_url=$(PG_FSYNC=on bash "$root/server/tests/with-postgres.sh" start "$pg_dir" "$(free_port)") ||
+    { echo "PostgreSQL did not start: $(cat "$pg_dir"/*.log 2>/dev/null)" >&2; exit 1; }
   head -c 48 /dev/urandom >"$work/pg.key"
   pg_players=${BENCH_PG_PLAYERS:-100000}
   t0=$(date +%s.%N)
@@ -233,33 +241,9 @@ if ls /usr/lib/postgresql/*/bin/initdb >/dev/null 2>&1; then
     upstreams+="server 127.0.0.1:$port; "
   done
   lb_port=$(free_port)
-  mkdir -p "$work/lb"
-  cat >"$work/lb/nginx.conf" <<CONF
-worker_processes $half;
-daemon off;
-pid $work/lb/nginx.pid;
-error_log $work/lb/error.log;
-events { worker_connections 4096; }
-http {
-  access_log off;
-  client_body_temp_path $work/lb;
-  proxy_temp_path $work/lb;
-  fastcgi_temp_path $work/lb;
-  uwsgi_temp_path $work/lb;
-  scgi_temp_path $work/lb;
-  keepalive_requests 1000000;
-  upstream zorvik { $upstreams keepalive 512; keepalive_requests 1000000; }
-  server {
-    listen 127.0.0.1:$lb_port reuseport;
-    location / {
-      proxy_pass http://zorvik;
-      proxy_http_version 1.1;
-      proxy_set_header Connection "";
-      proxy_set_header X-Forwarded-For \$proxy_add_x_forwarded_for;
-    }
-  }
-}
-CONF
+  nginx_conf "$work/lb" "$lb_port" "upstream zorvik { $upstreams keepalive 512; keepalive_requests 1000000; }" \
+    'proxy_pass http://zorvik; proxy_http_version 1.1; proxy_set_header Connection "";
+     proxy_set_header X-Forwarded-For $proxy_add_x_forwarded_for;'
   taskset -c "$server_cores" "$nginx_bin" -c "$work/lb/nginx.conf" -p "$work/lb" &
   lb_pid=$!
   extra_pids+=($lb_pid)

@@ -22,9 +22,10 @@ bool OperatorPaths::Handle(std::string_view method, std::string_view path, const
         out.headers.emplace_back(std::string(kStoreHeader), store);
         reply(std::move(out));
     };
-    bool queued = reads_.Submit([answer](ScoreReader& reader) {
+    bool queued = reads_.Submit([answer](ScoreReader* reader) {
+        if (!reader) return answer(503, "store too slow");
         try {
-            reader.Ping();
+            reader->Ping();
             answer(200, "ok");
         } catch (const std::exception&) {
             answer(503, "store unreachable");

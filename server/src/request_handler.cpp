@@ -71,8 +71,9 @@ RequestHandler::RequestHandler(const IdHasher& hasher, RankingCache& cache, Best
       metrics_(metrics) {}
 
 void RequestHandler::Read(const Reply& reply, std::function<void(ScoreReader&)> read) {
-    bool queued = reads_.Submit([reply, read = std::move(read)](ScoreReader& reader) {
-        AnswerFailures(reply, [&] { read(reader); });
+    bool queued = reads_.Submit([reply, read = std::move(read)](ScoreReader* reader) {
+        if (!reader) return reply({503, "busy, try again"});
+        AnswerFailures(reply, [&] { read(*reader); });
     });
     if (!queued) reply({503, "busy, try again"});
 }

@@ -89,8 +89,8 @@ ServerApp::ServerApp(const ServerConfig& config, std::unique_ptr<ScoreStore> sto
       cache_(config.rankingCache, config.dbUrl.empty() ? RankingCache::Duration::zero() : kSharedStoreRankingTtl),
       goals_(clock ? *clock : systemClock_),
       limiter_(config.ratePerSecond, config.rateBurst),
-      reads_(std::make_unique<StoreReadPool>(*store_, config.readThreads > 0 ? config.readThreads
-                                                                             : ThreadCount(config.threads))),
+      reads_(std::make_unique<StoreReadPool>(
+          *store_, config.readThreads > 0 ? config.readThreads : ThreadCount(config.threads), Seconds(config.postDeadline))),
       writer_(std::make_unique<PostWriter>(*store_, cache_, bests_, 65536, Seconds(config.postDeadline))),
       handler_(std::make_unique<RequestHandler>(hasher_, cache_, bests_, *writer_, goals_, limiter_, *reads_, metrics_)) {
     // Keyed with the hash key: servers share a port only on one store and one key, and the

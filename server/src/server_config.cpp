@@ -105,7 +105,7 @@ std::string UsageText() {
            "  --max-connections N    open client connections at most (default 10000)\n"
            "  --request-timeout S    seconds for a request's header and again for its body (default 5)\n"
            "  --idle-timeout S       seconds a kept-alive connection may wait (default 30)\n"
-           "  --post-deadline S      seconds a post may wait for the writer (default 10)\n"
+           "  --post-deadline S      seconds a post may wait for the writer, or a request for a read (default 10)\n"
            "  --drain-timeout S      seconds a stop waits for queued work and replies (default 10)\n"
            "  --access-log PATH      append one line per request to PATH (\"-\": standard output)\n"
            "  --no-cache             read every ranking from the store\n"

@@ -21,7 +21,7 @@ struct ServerConfig {
     int maxConnections = 10000;       // lowered at start to what the file-descriptor limit allows
     double requestTimeout = 5;        // seconds for a request's header, then again for its body
     double idleTimeout = 30;          // seconds a kept-alive connection may wait for its next request
-    double postDeadline = 10;         // seconds a post may wait for the writer before "try again"
+    double postDeadline = 10;         // seconds a post may wait for the writer (a read for its thread) before "try again"
     double drainTimeout = 10;         // seconds SIGTERM waits for queued work and open replies
     int readThreads = 0;              // threads (and store connections) for reads; 0: as many as I/O threads
     std::vector<std::string> trustedProxies;  // peers whose X-Forwarded-For or PROXY line is believed

@@ -5,7 +5,8 @@
 
 namespace score_server {
 
-StoreReadPool::StoreReadPool(ScoreStore& store, int threads, size_t maxQueue) : maxQueue_(maxQueue) {
+StoreReadPool::StoreReadPool(ScoreStore& store, int threads, Duration deadline, size_t maxQueue)
+    : deadline_(deadline), maxQueue_(maxQueue) {
     for (int i = 0; i < std::max(threads, 1); ++i) readers_.push_back(store.OpenReader());
     for (auto& reader : readers_) threads_.emplace_back([this, r = reader.get()] { Run(*r); });
 }
@@ -16,7 +17,7 @@ bool StoreReadPool::Submit(Job job) {
     {
         std::lock_guard lock(mutex_);
         if (stopping_ || queue_.size() >= maxQueue_) return false;
-        queue_.push_back(std::move(job));
+        queue_.push_back({std::move(job), std::chrono::steady_clock::now() + deadline_});
     }
     wake_.notify_one();
     return true;
@@ -40,16 +41,16 @@ size_t StoreReadPool::Depth() const {
 
 void StoreReadPool::Run(ScoreReader& reader) {
     for (;;) {
-        Job job;
+        Queued next;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
             if (queue_.empty()) return;
-            job = std::move(queue_.front());
+            next = std::move(queue_.front());
             queue_.pop_front();
         }
         try {
-            job(reader);
+            next.job(std::chrono::steady_clock::now() > next.deadline ? nullptr : &reader);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "store read failed: %s\n", e.what());
         } catch (...) {

@@ -33,10 +33,7 @@ bool WaitForQueuedPosts(unsigned short port, int n) {
 TEST(Drain, AStopAnswersEveryQueuedPostAndClosesIdleConnections) {
     TempDir dir;
     StoreFaults faults;
-    score_server::ServerConfig config;
-    config.port = 0;
-    config.dataDir = dir.path();
-    config.threads = 2;
+    score_server::ServerConfig config = InProcessConfig(dir);
     config.idleTimeout = 120;  // an idle connection that closes did so because of the stop
     auto app = std::make_unique<score_server::ServerApp>(
         config, std::make_unique<FaultyStore>(std::make_unique<score_server::SqliteScoreStore>(dir.path() / "scores.db"), faults),

@@ -22,10 +22,7 @@ HttpResponse Get(unsigned short port, const std::string& path) {
 TEST(Operations, HealthTellsWhetherTheStoreAnswersAndNamesIt) {
     TempDir dir;
     StoreFaults faults;
-    score_server::ServerConfig config;
-    config.port = 0;
-    config.dataDir = dir.path();
-    score_server::ServerApp app(config,
+    score_server::ServerApp app(InProcessConfig(dir),
                                 std::make_unique<FaultyStore>(
                                     std::make_unique<score_server::SqliteScoreStore>(dir.path() / "scores.db"), faults),
                                 nullptr, nullptr);

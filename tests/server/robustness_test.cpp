@@ -124,14 +124,6 @@ TEST(Robustness, RunningOutOfFileDescriptorsBacksOffInsteadOfSpinning) {
     EXPECT_EQ(PostOnce(server.port(), "/GetScoreKV.php", BoardQuery()).status, 200) << "served again once descriptors are free";
 }
 
-score_server::ServerConfig InProcessConfig(const TempDir& dir) {
-    score_server::ServerConfig config;
-    config.port = 0;
-    config.dataDir = dir.path();
-    config.threads = 2;
-    return config;
-}
-
 TEST(Robustness, AnExceptionInARequestIsAnswered500AndTheServerGoesOn) {
     TempDir dir;
     StoreFaults faults;

@@ -38,6 +38,14 @@ std::string GamePost::Body() const {
     return body;
 }
 
+score_server::ServerConfig InProcessConfig(const TempDir& dir) {
+    score_server::ServerConfig config;
+    config.port = 0;
+    config.dataDir = dir.path();
+    config.threads = 2;
+    return config;
+}
+
 std::string CountryQuery(const std::string& country, const std::string& limit) {
     return Form({{"table", "useKorvane"}, {"limit", limit}, {"country", country}});
 }
