@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Load figures for zorvik-server against nginx answering a constant "Done".
-#   bench/server/run.sh [--with-1e7]
+#   bench/server/run.sh [--with-1e7 | --only-postgres]
 # Ends with two servers on one PostgreSQL (fsync on) behind nginx as a load balancer, when the
 # PostgreSQL binaries are installed.
 # Env: BUILD_DIR (default build), DURATION seconds per wrk run (default 10), CONNECTIONS (default 256).
@@ -14,7 +14,9 @@ server_bin=$build/server/zorvik-server
 duration=${DURATION:-10}
 connections=${CONNECTIONS:-256}
 with_1e7=0
+only_postgres=0
 [ "${1:-}" = "--with-1e7" ] && with_1e7=1
+[ "${1:-}" = "--only-postgres" ] && only_postgres=1
 
 for tool in wrk nginx taskset curl; do
   command -v "$tool" >/dev/null || [ -x "/usr/sbin/$tool" ] || { echo "missing $tool (scripts/install-deps.sh)" >&2; exit 1; }
@@ -193,6 +195,7 @@ nginx_pid=$!
 sleep 0.5
 wrk_run "nginx constant Done" top "$nginx_port" "$nginx_pid"
 
+if [ "$only_postgres" -eq 0 ]; then
 seed "$work/d1e6" 1000000
 start_server "$work/d1e6"
 BENCH_PLAYERS=1000000 wrk_run "country top-30 (1e6 players)" country "$server_port" "$server_pid"
@@ -218,6 +221,7 @@ for n in "${sizes[@]}"; do
   stop_server
   [ "$dir" = "$work/d1e6" ] || rm -rf "$dir"
 done
+fi
 
 # Two servers on one PostgreSQL behind nginx: the scale-out set-up of the README, on this machine.
 if ls /usr/lib/postgresql/*/bin/initdb >/dev/null 2>&1; then
