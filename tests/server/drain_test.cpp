@@ -6,7 +6,6 @@
 #include "faulty_store.h"
 #include "server_app.h"
 #include "server_fixture.h"
-#include "sqlite_score_store.h"
 
 namespace server_test {
 namespace {
@@ -36,7 +35,7 @@ TEST(Drain, AStopAnswersEveryQueuedPostAndClosesIdleConnections) {
     score_server::ServerConfig config = InProcessConfig(dir);
     config.idleTimeout = 120;  // an idle connection that closes did so because of the stop
     auto app = std::make_unique<score_server::ServerApp>(
-        config, std::make_unique<FaultyStore>(std::make_unique<score_server::SqliteScoreStore>(dir.path() / "scores.db"), faults),
+        config, FaultySqliteStore(dir.path(), faults),
         nullptr, nullptr);
     const unsigned short port = app->Port();
 

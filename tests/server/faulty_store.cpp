@@ -3,6 +3,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "sqlite_score_store.h"
+
 namespace server_test {
 
 using namespace score_server;
@@ -73,6 +75,10 @@ std::unique_ptr<ScoreReader> FaultyStore::OpenReader() {
 
 std::unique_ptr<ScoreWriter> FaultyStore::OpenWriter() {
     return std::make_unique<HeldWriter>(inner_->OpenWriter(), faults_);
+}
+
+std::unique_ptr<FaultyStore> FaultySqliteStore(const std::filesystem::path& dir, StoreFaults& faults) {
+    return std::make_unique<FaultyStore>(std::make_unique<SqliteScoreStore>(dir / "scores.db"), faults);
 }
 
 }  // namespace server_test

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <condition_variable>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 
@@ -34,5 +35,8 @@ private:
     std::unique_ptr<score_server::ScoreStore> inner_;
     StoreFaults& faults_;
 };
+
+// A FaultyStore over the SQLite file scores.db in `dir`.
+std::unique_ptr<FaultyStore> FaultySqliteStore(const std::filesystem::path& dir, StoreFaults& faults);
 
 }  // namespace server_test

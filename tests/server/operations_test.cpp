@@ -8,7 +8,6 @@
 #include "faulty_store.h"
 #include "server_app.h"
 #include "server_fixture.h"
-#include "sqlite_score_store.h"
 
 namespace server_test {
 namespace {
@@ -23,8 +22,7 @@ TEST(Operations, HealthTellsWhetherTheStoreAnswersAndNamesIt) {
     TempDir dir;
     StoreFaults faults;
     score_server::ServerApp app(InProcessConfig(dir),
-                                std::make_unique<FaultyStore>(
-                                    std::make_unique<score_server::SqliteScoreStore>(dir.path() / "scores.db"), faults),
+                                FaultySqliteStore(dir.path(), faults),
                                 nullptr, nullptr);
     HttpResponse up = Get(app.Port(), "/health");
     EXPECT_EQ(up.status, 200);

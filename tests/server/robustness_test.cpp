@@ -15,7 +15,6 @@
 #include "faulty_store.h"
 #include "server_app.h"
 #include "server_fixture.h"
-#include "sqlite_score_store.h"
 
 namespace server_test {
 namespace {
@@ -128,8 +127,7 @@ TEST(Robustness, AnExceptionInARequestIsAnswered500AndTheServerGoesOn) {
     TempDir dir;
     StoreFaults faults;
     score_server::ServerApp app(InProcessConfig(dir),
-                                std::make_unique<FaultyStore>(
-                                    std::make_unique<score_server::SqliteScoreStore>(dir.path() / "scores.db"), faults),
+                                FaultySqliteStore(dir.path(), faults),
                                 nullptr, nullptr);
     faults.throwOnRead = true;
     RawHttp connection(app.Port());
