@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
         engine::SceneObject& bot = rt.create("Autopilot");
         bot.keepAcrossSceneLoads();
         autopilot = &bot.add<Autopilot>();
+        autopilot->recordRuns = options.record;
     }
     rt.loadScene(std::string(options.demo ? kDemoSceneName : content::kLoadingScene));
 
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 #ifdef ZORVIK_HAS_DESKTOP
-    return runDesktop(rt, options, language.empty() ? "EN" : language, hooks);
+    return runDesktop(rt, options, language.empty() ? "EN" : language, hooks, dataDirectory + "/recordings");
 #else
     return 2;
 #endif

@@ -49,10 +49,12 @@ void Autopilot::Track() {
             runStart_ = now;
             runCoins_ = 0;
             lastTimeSaveMe_ = 0;
+            recordDue_ = recordRuns;
         }
         if (status == StatusGame::over && inRun_) {
             ++stats.crashes;
             lastCrash_ = now;
+            stopDue_ = recordRuns;
         }
         if (status == StatusGame::menu && inRun_) {
             inRun_ = false;
@@ -79,6 +81,7 @@ bool Autopilot::Settled(float seconds) const { return runtime().time().time - sc
 void Autopilot::Decide() {
     if (!rateBox_)
         if (PageMainGame* page = PageMainGame::Find()) rateBox_ = page->rateBox;
+    if (TapRecorder()) return;
     // Screens that wait for a tap, the most urgent first. Each is entered once; the pause lets its
     // opening animation end as a player's eye would.
     std::string screen;
@@ -192,6 +195,19 @@ void Autopilot::FollowGuide() {
         case 4: DoubleTap(); break;
         default: TapHeadStart(); break;  // the last step asks for the head start
     }
+}
+
+bool Autopilot::TapRecorder() {
+    PageMainGame* page = PageMainGame::Find();
+    if (!page || (!recordDue_ && !stopDue_)) return false;
+    if (stopDue_) {
+        stopDue_ = recordDue_ = false;
+        // The crash may already have stopped it.
+        return page->statusRecord != 0 && TapNamed(page->containUIPlay.get(), "ButtonStopRecord");
+    }
+    if (Modules::statusGame != StatusGame::play) return false;
+    recordDue_ = false;
+    return TapNamed(page->containUIPlay.get(), "ButtonRecord");
 }
 
 void Autopilot::TapHeadStart() {

@@ -33,6 +33,7 @@ public:
     float dodgeLead = 1.10f;      // seconds before a blocked lane at which to change lane
     int maxRevivalsPerRun = 2;    // revivals bought per run while keys last
     float menuPause = 0.6f;       // seconds between arriving on a screen and tapping on it
+    bool recordRuns = false;      // taps record as each run starts and stop as it ends
 
     AutopilotStats stats;
 
@@ -54,6 +55,8 @@ private:
     void Swipe(engine::Vec2 direction);
     void DoubleTap();
     void TapHeadStart();
+    // The record or stop button of the play HUD, when a recording is due; true when it tapped.
+    bool TapRecorder();
     engine::Vec2 FreeSpot() const;
     bool Settled(float seconds) const;
 
@@ -68,5 +71,7 @@ private:
     int runCoins_ = 0;
     long long coinsBefore_ = 0;  // coins of the finished runs
     double cooldownUntil_ = 0;
+    bool recordDue_ = false;  // a run began: press record
+    bool stopDue_ = false;    // the run ended: press stop
     ObjectHandle rateBox_;  // the menu's rating box, which is not in the shared state    // no new move before this time
 };

@@ -7,12 +7,14 @@
 #include "content/scenes/main_page_layout.h"
 #include "content/scenes/page_roots.h"
 #include "content/scenes/rate_box.h"
+#include "content/scenes/recorder_controls.h"
 #include "content/world/world_content.h"
 #include "flow/debug_controller.h"
 #include "flow/message_save_me.h"
 #include "flow/page_main_game.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
 #include "platform/ui/ui_canvas.h"
 #include "world/terrain_controller.h"
 
@@ -71,6 +73,7 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
         });
     for (engine::SceneObject* share : {saveMe.butShareVideo, pause.butShareVideo}) {
         if (!share) continue;
+        if (auto* image = share->get<engine::UiImage>()) AddShareButtonLook(*share, image->color);
         if (auto* b = share->get<engine::UiButton>()) {
             engine::Handle<engine::SceneObject> self(share);
             b->addClickListener([target, self] {
@@ -130,6 +133,7 @@ void BuildMainGameScene(engine::Runtime& rt) {
     street.terrain->effectAvatar = rival.effectAvatar;
     street.terrain->containEffectAvatar = rival.containEffectAvatar;
     WireBoxes(rt, camera, page);
+    BuildRecorderControls(rt, camera, page);
     WirePages(rt, page);
     WireDebugOverlay(rt);
     // The game opens from behind the loading screen's closed curtain.

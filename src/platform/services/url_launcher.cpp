@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/log.h"
 
@@ -50,8 +51,23 @@ bool UrlLauncher::open(const std::string& url) {
         logLine("Refused to open a non-web address: " + url);
         return false;
     }
+    return spawn(url);
+}
+
+bool UrlLauncher::openPath(const std::string& path) {
+    reap();
+    // Absolute, so the opener can never read it as one of its options.
+    std::error_code ec;
+    if (path.empty() || path[0] != '/' || !std::filesystem::exists(path, ec)) {
+        logLine("Refused to open a missing or relative path: " + path);
+        return false;
+    }
+    return spawn(path);
+}
+
+bool UrlLauncher::spawn(const std::string& target) {
     std::string program = program_;
-    std::string argument = url;
+    std::string argument = target;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
     int error = ::posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, argv, environ);
