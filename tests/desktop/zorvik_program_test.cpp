@@ -102,12 +102,12 @@ TEST(ZorvikProgram, FlagsAreCheckedAndListed) {
     Result help = run(kProgram + " --help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* flag : {"--headless", "--server", "--data", "--size", "--language", "--autopilot", "--seconds",
-                             "--seed", "--screenshot", "--help"})
+                             "--seed", "--screenshot", "--record", "--help"})
         EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
 
     const char* bad[] = {"--frobnicate", "--size 480", "--size 0x800", "--seconds soon", "--seconds -1",
                          "--seed x", "--server", "--server ftp://example", "--headless=yes",
-                         "--headless --screenshot shot.png"};
+                         "--headless --screenshot shot.png", "--record"};
     for (const char* args : bad) {
         Result r = run(kProgram + " " + args);
         EXPECT_EQ(r.exitCode, 2) << args << ": " << r.output;
@@ -206,4 +206,19 @@ TEST(ZorvikProgram, WindowBootsTheGameIntoItsMenu) {
         }
     EXPECT_GT(distinctShades(image, 0, 0, 480, 800), 200) << "a lit scene has many shades; the loading screen has few";
     EXPECT_GT(bright, 2000) << "white menu texts and the sky";
+}
+
+// The autopilot presses record as its run starts; quitting mid-run still leaves a finished file.
+TEST(ZorvikProgram, AutopilotRecordsItsRunIntoTheDataFolder) {
+    if (!haveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
+    if (!fs::exists("/usr/bin/ffprobe")) GTEST_SKIP() << "ffprobe is not installed";
+    TempFolder dir;
+    windowShot("--autopilot --record --seconds 10 --seed 3", dir);
+    std::vector<std::string> videos;
+    for (const auto& e : fs::directory_iterator(dir.path() + "/recordings"))
+        if (e.path().extension() == ".mp4") videos.push_back(e.path().string());
+    ASSERT_FALSE(videos.empty());
+    Result streams = run("ffprobe -v error -show_entries stream=codec_type,width,height -of compact '" + videos[0] + "'");
+    EXPECT_NE(streams.output.find("stream|codec_type=video|width=480|height=800"), std::string::npos) << streams.output;
+    EXPECT_NE(streams.output.find("stream|codec_type=audio"), std::string::npos) << streams.output;
 }
