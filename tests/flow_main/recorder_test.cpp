@@ -69,9 +69,12 @@ TEST_F(RecorderInGame, RecordButtonCyclesIdleRecordingPausedRecording) {
     EXPECT_EQ(Page()->statusRecord, 2);
     EXPECT_TRUE(service.isPaused());
     EXPECT_EQ(RecordIcon(), Page()->colorRecordStop);
+    Frame();
+    EXPECT_TRUE(rt.find("Paused")->shown()) << "paused does not look idle";
     Tap("ButtonRecord");
     EXPECT_EQ(Page()->statusRecord, 1);
     EXPECT_TRUE(service.isRecording());
+    EXPECT_FALSE(rt.find("Paused")->shown());
     Tap("ButtonStopRecord");
     EXPECT_EQ(Page()->statusRecord, 0);
     EXPECT_FALSE(service.isRecording() || service.isPaused());

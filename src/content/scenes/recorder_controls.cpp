@@ -3,6 +3,7 @@
 #include "content/flow/flow_look.h"
 #include "flow/button_status.h"
 #include "flow/page_main_game.h"
+#include "monetisation/record_pause_badge.h"
 #include "monetisation/recorder.h"
 #include "monetisation/recording_preview.h"
 #include "platform/platform_services.h"
@@ -33,6 +34,13 @@ void BuildHudButtons(engine::Runtime& rt, PageMainGame& page, Recorder& recorder
     page.imgRecordIcon = &look::Icon(rt, *record.object, "Icon", {0, 0}, 28, look::CircleSprite(), page.colorRecordStop);
     record.button->addClickListener([target] {
         if (PageMainGame* p = target.get()) p->ButtonRecord();
+    });
+    engine::SceneObject& bars = look::Node(rt, *record.object, "Paused", {0, 0}, {28, 28});
+    for (float x : {-4.0f, 4.0f}) look::Icon(rt, bars, "Bar", {x, 0}, 14, nullptr, kPill).object()->get<engine::UiRect>()->sizeDelta = {4, 14};
+    bars.setShown(false);
+    record.object->addWith<RecordPauseBadge>([&](RecordPauseBadge& b) {
+        b.page = target;
+        b.badge = &bars;
     });
     look::Button stop = look::MakeButton(rt, *hud, "ButtonStopRecord", {0, 0}, {56, 56}, kPill, "", 0);
     TopLeft(*stop.object, {46, -186});
