@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
     }
 #endif
 
+    if (options.record && options.headless)
+        engine::logLine("--record: recording needs the window; this headless run records nothing");
     installQuitSignals();
     if (options.seed) engine::random::seed(*options.seed);
     const std::string language = !options.language.empty()

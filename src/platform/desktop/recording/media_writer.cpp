@@ -76,26 +76,32 @@ bool MediaWriter::openVideo(std::string& error) {
     } else {
         video_->bit_rate = kMpeg4BitRate;
     }
-    if (container_->oformat->flags & AVFMT_GLOBALHEADER) video_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    int rc = avcodec_open2(video_, codec, nullptr);
-    if (rc < 0) return fail(error, ffmpegError("opening the video encoder", rc));
-    videoStream_ = avformat_new_stream(container_, nullptr);
-    if (!videoStream_) return fail(error, "out of memory for the video stream");
-    videoStream_->time_base = video_->time_base;
-    rc = avcodec_parameters_from_context(videoStream_->codecpar, video_);
-    if (rc < 0) return fail(error, ffmpegError("describing the video stream", rc));
+    videoStream_ = openStream(video_, error);
+    if (!videoStream_) return false;
 
     picture_ = av_frame_alloc();
     if (!picture_) return fail(error, "out of memory for a video frame");
     picture_->format = video_->pix_fmt;
     picture_->width = format_.width;
     picture_->height = format_.height;
-    rc = av_frame_get_buffer(picture_, 0);
+    int rc = av_frame_get_buffer(picture_, 0);
     if (rc < 0) return fail(error, ffmpegError("allocating a video frame", rc));
     scaler_ = sws_getContext(format_.width, format_.height, AV_PIX_FMT_RGBA, format_.width, format_.height,
                              AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler_) return fail(error, "no RGBA to YUV converter");
     return true;
+}
+
+AVStream* MediaWriter::openStream(AVCodecContext* codec, std::string& error) {
+    if (container_->oformat->flags & AVFMT_GLOBALHEADER) codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    int rc = avcodec_open2(codec, codec->codec, nullptr);
+    if (rc < 0) return fail(error, ffmpegError("opening an encoder", rc)), nullptr;
+    AVStream* stream = avformat_new_stream(container_, nullptr);
+    if (!stream) return fail(error, "out of memory for a stream"), nullptr;
+    stream->time_base = codec->time_base;
+    rc = avcodec_parameters_from_context(stream->codecpar, codec);
+    if (rc < 0) return fail(error, ffmpegError("describing a stream", rc)), nullptr;
+    return stream;
 }
 
 bool MediaWriter::openAudio(std::string& error) {
@@ -109,21 +115,15 @@ bool MediaWriter::openAudio(std::string& error) {
     audio_->bit_rate = kAudioBitRate;
     audio_->time_base = AVRational{1, format_.sampleRate};
     audio_->thread_count = 1;
-    if (container_->oformat->flags & AVFMT_GLOBALHEADER) audio_->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-    int rc = avcodec_open2(audio_, codec, nullptr);
-    if (rc < 0) return fail(error, ffmpegError("opening the audio encoder", rc));
-    audioStream_ = avformat_new_stream(container_, nullptr);
-    if (!audioStream_) return fail(error, "out of memory for the audio stream");
-    audioStream_->time_base = audio_->time_base;
-    rc = avcodec_parameters_from_context(audioStream_->codecpar, audio_);
-    if (rc < 0) return fail(error, ffmpegError("describing the audio stream", rc));
+    audioStream_ = openStream(audio_, error);
+    if (!audioStream_) return false;
 
     sound_ = av_frame_alloc();
     if (!sound_) return fail(error, "out of memory for an audio frame");
     sound_->format = audio_->sample_fmt;
     sound_->sample_rate = audio_->sample_rate;
     sound_->nb_samples = audio_->frame_size > 0 ? audio_->frame_size : 1024;
-    rc = av_channel_layout_copy(&sound_->ch_layout, &audio_->ch_layout);
+    int rc = av_channel_layout_copy(&sound_->ch_layout, &audio_->ch_layout);
     if (rc >= 0) rc = av_frame_get_buffer(sound_, 0);
     if (rc < 0) return fail(error, ffmpegError("allocating an audio frame", rc));
     return true;

@@ -48,6 +48,8 @@ public:
 private:
     bool openVideo(std::string& error);
     bool openAudio(std::string& error);
+    // Opens the encoder and adds its stream to the container.
+    AVStream* openStream(AVCodecContext* codec, std::string& error);
     bool encodeAudioFrame(int frames, std::string& error);
     bool send(AVCodecContext* codec, AVStream* stream, AVFrame* frame, std::string& error);
     void release();
