@@ -206,6 +206,16 @@ TEST_F(Recording, ThumbnailFillsTheTextureAndShareTagsTheFileAndOpensItsFolder) 
     EXPECT_EQ(uploaded, fs::path(video).stem().string());
     EXPECT_EQ(ffprobe("-select_streams v -show_entries stream=codec_name", video), "h264\n") << "still plays";
 
+    // Not recording: the picture is of the frame now, and goes beside the last recording.
+    const auto before = target.sprite;
+    const std::string png = fs::path(video).replace_extension(".png").string();
+    fs::remove(png);
+    recorder->takeThumbnail();
+    Frames(1);
+    recorder->finishPendingWork();
+    EXPECT_NE(target.sprite, before);
+    EXPECT_EQ(readPng(png).width, 144);
+
     recorder->playLastRecording();
     for (int i = 0; i < 100 && Opened().find(".mp4") == std::string::npos; ++i) ::usleep(10000);
     EXPECT_EQ(Opened(), dir + "/recordings\n" + video + "\n") << "nothing to play before the first recording";

@@ -32,6 +32,9 @@ constexpr int kThumbnailWidth = 144;
 constexpr int kMaxFramesInFlight = 45;
 // Sound kept ahead of the video clock; older sound is dropped so the two cannot drift apart.
 constexpr double kMaxAudioAhead = 0.25;
+// Read-back tags that are not video frames.
+constexpr std::int64_t kThumbnailTag = -1;
+constexpr std::int64_t kNoFrame = -2;
 
 bool encodersPresent() {
     return (avcodec_find_encoder_by_name("libx264") || avcodec_find_encoder(AV_CODEC_ID_MPEG4)) &&
@@ -210,14 +213,13 @@ void DesktopRecordingService::afterRender(float realDelta, int drawableWidth, in
     if (thumbnailWanted_) {
         thumbnailWanted_ = false;
         // Not recording: a picture of this frame, waited for once.
-        std::vector<FrameReadback::Frame> now;
-        readback_->request(width_ & ~1, height_ & ~1, -1, collected_);
-        readback_->collect(now, true);
-        sendFrames(collected_);
-        for (auto& frame : now) {
-            if (frame.tag != -1) continue;
+        readback_->request(width_ & ~1, height_ & ~1, kThumbnailTag, collected_);
+        readback_->collect(collected_, true);
+        for (auto& frame : collected_) {
+            if (frame.tag != kThumbnailTag) continue;
             const std::string png = lastRecording_.empty() ? std::string() : replaceExtension(lastRecording_, ".png");
             postThumbnail(std::move(frame.pixels), frame.width, frame.height, png);
+            frame.tag = kNoFrame;  // taken
         }
     }
     readback_->collect(collected_, false);
