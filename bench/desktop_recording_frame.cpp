@@ -2,7 +2,9 @@
 // the autopilot, timed in alternating blocks of frames with the recorder paused and recording, in one
 // run so both see the same street. Before each paused block the encoder is drained, so work left
 // over from recording is never billed to the paused frames.
-//   build/bench/bench_desktop_recording_frame [blocks]
+//   xvfb-run -a -s "-screen 0 480x800x24" env SDL_VIDEODRIVER=x11 build/bench/bench_desktop_recording_frame [blocks]
+// Without SDL_VIDEODRIVER it draws offscreen through EGL, where presenting a frame does not wait for
+// it to be drawn, so reading it back costs relatively more than in a window.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
