@@ -3,6 +3,7 @@
 #include "game_fixture.h"
 #include "locale/all_languages.h"
 #include "character/hero_controller.h"
+#include "flow/autopilot.h"
 #include "monetisation/recorder.h"
 #include "platform/services/scripted_recording_service.h"
 #include "platform/ui/ui_button.h"
@@ -151,6 +152,22 @@ TEST_F(RecorderInGame, MenuCardShowsTheThumbnailAndPlaysTheLastRecording) {
     ASSERT_TRUE(card->shown());
     Tap("LastRecording");
     EXPECT_EQ(service.calls().back(), "playLastRecording");
+}
+
+// --autopilot --record: record as each run starts, stop as it ends.
+TEST_F(RecorderInGame, AutopilotRecordsEveryRun) {
+    Autopilot& pilot = rt.create("Autopilot").add<Autopilot>();
+    pilot.recordRuns = true;
+    pilot.dodgeLead = pilot.jumpLead = pilot.duckLead = 0;  // crashes soon
+    ASSERT_TRUE(RunUntil([&] { return pilot.stats.runs >= 2; }, 120));
+    Seconds(2);
+    std::vector<std::string> starts_stops;
+    for (const std::string& call : service.calls())
+        if (call == "startRecording" || call == "stopRecording") starts_stops.push_back(call);
+    ASSERT_GE(starts_stops.size(), 3u) << pilot.stats.runs;
+    EXPECT_EQ(std::vector<std::string>(starts_stops.begin(), starts_stops.begin() + 3),
+              (std::vector<std::string>{"startRecording", "stopRecording", "startRecording"}));
+    EXPECT_TRUE(service.isRecording()) << "the second run is being recorded";
 }
 
 }  // namespace
