@@ -21,6 +21,7 @@
 #include "platform/desktop/desktop_app.h"
 #include "platform/desktop/recording/desktop_recording_service.h"
 #include "platform/desktop/recording/media_metadata.h"
+#include "platform/desktop/recording/media_writer.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
@@ -261,6 +262,61 @@ TEST_F(Recording, FullDiskEndsTheRecordingWithALoggedErrorAndTheGameGoesOn) {
                                     [](const std::string& l) { return l.rfind("recording failed: ", 0) == 0; });
     EXPECT_TRUE(logged);
     EXPECT_TRUE(recorder->startRecording()) << "a new recording can start";
+}
+
+}  // namespace
+
+namespace {
+
+// The writer alone, for each video encoder it may pick: frames with gaps (slow frames) and sound
+// make a file of the right kind and length.
+TEST(MediaWriterTest, WritesH264OrMpeg4WithAacThatPlaysItsLength) {
+    if (!haveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed";
+    for (bool h264 : {true, false}) {
+        const std::string path = (fs::temp_directory_path() / (h264 ? "zorvik_writer_h264.mp4" : "zorvik_writer_mpeg4.mp4")).string();
+        MediaFormat format;
+        format.width = 64;
+        format.height = 48;
+        format.preferH264 = h264;
+        std::vector<std::uint8_t> picture(64 * 48 * 4);
+        std::vector<float> sound(1600 * 2, 0.25f);  // 1/30 s
+        {
+            MediaWriter writer;
+            std::string error;
+            ASSERT_TRUE(writer.open(path, format, error)) << error;
+            for (std::int64_t i = 0; i < 60; ++i) {
+                if (i % 10 == 5) continue;  // a slow frame: the previous picture shows longer
+                std::fill(picture.begin(), picture.end(), static_cast<std::uint8_t>(i * 4));
+                ASSERT_TRUE(writer.writeVideo(picture.data(), i, error)) << error;
+                ASSERT_TRUE(writer.writeAudio(sound.data(), 1600, error)) << error;
+            }
+            ASSERT_TRUE(writer.writeAudio(sound.data(), 1600, error) && writer.writeAudio(sound.data(), 800, error));
+            ASSERT_TRUE(writer.finish(error)) << error;
+        }
+        EXPECT_EQ(ffprobe("-select_streams v -show_entries stream=codec_name", path), h264 ? "h264\n" : "mpeg4\n");
+        EXPECT_EQ(ffprobe("-select_streams a -show_entries stream=codec_name", path), "aac\n");
+        EXPECT_NEAR(std::atof(ffprobe("-show_entries format=duration", path).c_str()), 2.0, 0.1) << h264;
+        fs::remove(path);
+    }
+}
+
+TEST(MediaWriterTest, UnfinishedFileIsRemovedAndOddSizesAreRefused) {
+    const std::string path = (fs::temp_directory_path() / "zorvik_writer_unfinished.mp4").string();
+    std::string error;
+    {
+        MediaWriter writer;
+        MediaFormat format;
+        format.width = 64;
+        format.height = 48;
+        ASSERT_TRUE(writer.open(path, format, error)) << error;
+        EXPECT_TRUE(fs::exists(path));
+    }
+    EXPECT_FALSE(fs::exists(path)) << "a file never finished is no recording";
+    MediaWriter odd;
+    MediaFormat format;
+    format.width = 65;
+    EXPECT_FALSE(odd.open(path, format, error));
+    EXPECT_FALSE(error.empty());
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 
 extern "C" {
 #include <libavcodec/avcodec.h>
-#include <libavutil/log.h>
 }
 
 namespace engine {
@@ -90,8 +89,6 @@ DesktopRecordingService::DesktopRecordingService(AudioMixer& mixer, DesktopRecor
         logLine("recording: not available (no folder or no H.264/MPEG-4 and AAC encoders)");
         return;
     }
-    // The encoders' statistics would fill the game's log; real errors come back through our calls.
-    av_log_set_level(AV_LOG_ERROR);
     readback_ = std::make_unique<FrameReadback>(3);
     encoder_ = std::make_unique<EncoderThread>();
     mixer_.setTap([this](const float* samples, int frames) {

@@ -2,6 +2,7 @@
 
 extern "C" {
 #include <libavutil/error.h>
+#include <libavutil/log.h>
 }
 
 namespace engine {
@@ -11,5 +12,7 @@ std::string ffmpegError(const char* doing, int code) {
     av_strerror(code, text, sizeof text);
     return std::string(doing) + ": " + text;
 }
+
+void quietFfmpegLog() { av_log_set_level(AV_LOG_ERROR); }
 
 }  // namespace engine

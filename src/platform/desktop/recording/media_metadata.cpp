@@ -74,6 +74,7 @@ bool copyWithTags(const std::string& from, const std::string& to, const MediaTag
 }  // namespace
 
 bool writeMediaTags(const std::string& path, const MediaTags& tags, std::string& error) {
+    quietFfmpegLog();
     const std::string temporary = path + ".part.mp4";
     if (!copyWithTags(path, temporary, tags, error)) {
         std::remove(temporary.c_str());

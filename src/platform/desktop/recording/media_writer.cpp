@@ -36,6 +36,7 @@ MediaWriter::~MediaWriter() {
 const char* MediaWriter::videoEncoderName() const { return video_ && video_->codec ? video_->codec->name : ""; }
 
 bool MediaWriter::open(const std::string& path, const MediaFormat& format, std::string& error) {
+    quietFfmpegLog();
     path_ = path;
     format_ = format;
     if (format.width <= 0 || format.height <= 0 || format.width % 2 || format.height % 2)
@@ -54,7 +55,7 @@ bool MediaWriter::open(const std::string& path, const MediaFormat& format, std::
 
 bool MediaWriter::openVideo(std::string& error) {
     // H.264 plays everywhere; MPEG-4 Part 2 is FFmpeg's own encoder and always there.
-    const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
+    const AVCodec* codec = format_.preferH264 ? avcodec_find_encoder_by_name("libx264") : nullptr;
     const bool x264 = codec != nullptr;
     if (!codec) codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
     if (!codec) return fail(error, "no H.264 or MPEG-4 video encoder");

@@ -17,6 +17,8 @@ struct MediaFormat {
     int height = 800;  // even
     int framesPerSecond = 30;
     int sampleRate = 48000;
+    // False: MPEG-4 Part 2 even where H.264 is there (what a machine without libx264 gets).
+    bool preferH264 = true;
 };
 
 // One MP4 file being written: H.264 video through libx264 (MPEG-4 Part 2 where that encoder is
