@@ -178,7 +178,11 @@ void DesktopRecordingService::stopRecording() {
         if (session->failed) return;
         std::string error;
         if (session->writer.finish(error)) {
-            report({Event::Kind::finished, session->id, session->path, {}, {}});
+            // One index at the front instead of one per fragment: what every player reads, and what
+            // streams while it downloads. Failing that, the fragmented file plays as it is.
+            std::string plain;
+            if (!writeMediaTags(session->path, {}, plain)) error = "kept fragmented: " + plain;
+            report({Event::Kind::finished, session->id, session->path, error, {}});
         } else {
             session->failed = true;
             session->writer.discard();
@@ -396,6 +400,7 @@ void DesktopRecordingService::deliver(Event& e) {
         case Event::Kind::finished:
             lastRecording_ = e.path;
             logLine("recording saved: " + e.path);
+            if (!e.error.empty()) logLine("recording: " + e.error);
             break;
         case Event::Kind::thumbnail:
             if (!e.error.empty()) logLine("thumbnail: " + e.error);

@@ -75,7 +75,7 @@ bool copyWithTags(const std::string& from, const std::string& to, const MediaTag
 
 bool writeMediaTags(const std::string& path, const MediaTags& tags, std::string& error) {
     quietFfmpegLog();
-    const std::string temporary = path + ".part.mp4";
+    const std::string temporary = path + ".part";  // not an .mp4 until it is whole
     if (!copyWithTags(path, temporary, tags, error)) {
         std::remove(temporary.c_str());
         return false;

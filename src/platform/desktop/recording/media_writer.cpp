@@ -47,7 +47,12 @@ bool MediaWriter::open(const std::string& path, const MediaFormat& format, std::
     if (!packet_ || !openVideo(error) || !openAudio(error)) return false;
     rc = avio_open(&container_->pb, path.c_str(), AVIO_FLAG_WRITE);
     if (rc < 0) return fail(error, ffmpegError(("opening " + path).c_str(), rc));
-    rc = avformat_write_header(container_, nullptr);
+    // Fragments, each starting at a key frame: should the game die mid-run, what was written so far
+    // still plays.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "movflags", "frag_keyframe+empty_moov+default_base_moof", 0);
+    rc = avformat_write_header(container_, &options);
+    av_dict_free(&options);
     if (rc < 0) return fail(error, ffmpegError("writing the MP4 header", rc));
     headerWritten_ = true;
     return true;

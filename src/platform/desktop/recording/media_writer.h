@@ -22,7 +22,8 @@ struct MediaFormat {
 };
 
 // One MP4 file being written: H.264 video through libx264 (MPEG-4 Part 2 where that encoder is
-// missing) from RGBA frames, AAC audio from interleaved stereo float. Owned and used by one thread
+// missing) from RGBA frames, AAC audio from interleaved stereo float. The file is fragmented, so
+// the part written before a crash still plays; writeMediaTags() turns it into a plain MP4. Owned and used by one thread
 // at a time. Every call returns false with a reason once anything failed (a full disk, an encoder
 // error); the file is then incomplete and the caller should discard it.
 class MediaWriter {
