@@ -33,5 +33,7 @@ double peakRssMb();
 // the program is asked to stop).
 HeadlessRun runHeadless(engine::Runtime& rt, const AppOptions& options, const FrameHooks& hooks);
 #ifdef ZORVIK_HAS_DESKTOP
-int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string& language, const FrameHooks& hooks);
+// Gameplay recordings go into `recordingsFolder`.
+int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string& language, const FrameHooks& hooks,
+               const std::string& recordingsFolder);
 #endif
