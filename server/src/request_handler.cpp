@@ -135,7 +135,7 @@ void RequestHandler::PostScore(const FormFields& form, const Reply& reply) {
     std::optional<int32_t> wins = ParseRaceCount(*win), losses = ParseRaceCount(*lose), breaks = ParseRaceCount(*fail);
     if (!wins || !losses || !breaks) return reply(BadRequest("bad race count"));
 
-    ScorePost post{hasher_.Hash(*id), std::move(*cleanName), *avatar, std::move(*code), *points, *wins, *losses, *breaks};
+    ScorePost post{hasher_.Hash(*id), std::move(*cleanName), *avatar, std::move(*code), *points, *wins, *losses, *breaks, {}};
     if (const std::string* batch = form.Find("post")) {
         if (!IsValidBatchId(*batch)) return reply(BadRequest("bad post id"));
         post.batch = *batch;
