@@ -14,6 +14,7 @@ struct AppOptions {
     int height = 800;
     std::string language;        // empty: the system language
     bool autopilot = false;
+    bool race = false;           // the autopilot races through ONLINE
     std::optional<double> seconds;  // quit after this much game time
     std::optional<std::uint64_t> seed;
     std::string screenshot;      // PNG of the last frame, written on quit

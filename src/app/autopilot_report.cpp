@@ -45,6 +45,9 @@ std::string autopilotReport(const HeadlessRun& run, const AutopilotStats& stats)
     line["revivals"] = stats.revivals;
     line["best_score"] = static_cast<long long>(std::floor(stats.bestScore));
     line["coins"] = stats.coins;
+    line["races"] = stats.races;
+    line["race_wins"] = stats.raceWins;
+    line["race_losses"] = stats.raceLosses;
     line["peak_rss_mb"] = Rounded(PeakRssMb(), 1);
     return line.dump();
 }

@@ -5,6 +5,22 @@
 #include "app/run_loops.h"
 #include "platform/core/runtime.h"
 #include "platform/desktop/desktop_app.h"
+#include "platform/platform_services.h"
+#include "platform/services/screen_capture.h"
+
+namespace {
+
+// The window's picture for the game (the race's live view).
+class WindowCapture final : public engine::ScreenCapture {
+public:
+    explicit WindowCapture(engine::DesktopApp& app) : app_(app) {}
+    engine::Image capture() override { return app_.captureFrame(); }
+
+private:
+    engine::DesktopApp& app_;
+};
+
+}  // namespace
 
 int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string& language, const FrameHooks& hooks) {
     engine::DesktopOptions desktop;
@@ -17,11 +33,14 @@ int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string
         std::cerr << "zorvik: cannot start the window: " << error << "\n";
         return 1;
     }
+    WindowCapture capture(app);
+    engine::services().screen = &capture;
     while (!quitSignalled() && !(hooks.quit && hooks.quit())) {
         if (options.seconds && rt.time().realTime >= *options.seconds) break;
         if (hooks.beforeFrame) hooks.beforeFrame();
         if (!app.runFrame()) break;
     }
+    engine::services().screen = nullptr;
     if (!options.screenshot.empty() && !app.saveScreenshot(options.screenshot)) {
         std::cerr << "zorvik: could not write the screenshot " << options.screenshot << "\n";
         return 1;

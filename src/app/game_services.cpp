@@ -1,12 +1,14 @@
 #include "app/game_services.h"
 
 #include "platform/log.h"
+#include "platform/net/beast_room_client.h"
 #include "platform/platform_services.h"
 #include "platform/services/atomic_file.h"
 #include "platform/services/curl_http_client.h"
 #include "platform/services/file_preference_store.h"
 #include "platform/services/fixed_location_service.h"
 #include "platform/services/system_device_facts.h"
+#include "state/game_settings.h"
 
 namespace {
 
@@ -31,11 +33,14 @@ GameServices::GameServices(const AppOptions& options, const std::string& dataDir
     device_ = std::make_unique<engine::SystemDeviceFacts>(facts);
     http_ = std::make_unique<engine::CurlHttpClient>();
     location_ = std::make_unique<engine::FixedLocationService>();
+    // Rooms live on the score server's host, read at each connect so a changed base address counts.
+    room_ = std::make_unique<engine::BeastRoomClient>([] { return GameSettings::scoreServerBase; }, preferences_.get());
     engine::PlatformServices& s = engine::services();
     s.preferences = preferences_.get();
     s.device = device_.get();
     s.http = http_.get();
     s.location = location_.get();
+    s.room = room_.get();
 }
 
 GameServices::~GameServices() {
@@ -43,6 +48,9 @@ GameServices::~GameServices() {
     engine::services() = {};
 }
 
-void GameServices::poll() { http_->poll(); }
+void GameServices::poll() {
+    http_->poll();
+    room_->poll();
+}
 
 bool GameServices::quitRequested() const { return device_->quitRequested(); }

@@ -9,11 +9,13 @@ class FilePreferenceStore;
 class SystemDeviceFacts;
 class CurlHttpClient;
 class FixedLocationService;
+class BeastRoomClient;
 }
 
 // The platform services the game reaches (engine::services()), owned for the life of the program:
 // the profile file in the data folder, the device facts (with the language the command line asks
-// for), HTTP on libcurl and a location that stays disabled on a desktop.
+// for), HTTP on libcurl, the room client on a WebSocket to the same server and a location that stays
+// disabled on a desktop.
 class GameServices {
 public:
     GameServices(const AppOptions& options, const std::string& dataDirectory);
@@ -21,7 +23,7 @@ public:
     GameServices(const GameServices&) = delete;
     GameServices& operator=(const GameServices&) = delete;
 
-    // Advances the HTTP transfers; once a frame.
+    // Advances the HTTP transfers and the room connection; once a frame.
     void poll();
     bool quitRequested() const;
 
@@ -30,4 +32,5 @@ private:
     std::unique_ptr<engine::SystemDeviceFacts> device_;
     std::unique_ptr<engine::CurlHttpClient> http_;
     std::unique_ptr<engine::FixedLocationService> location_;
+    std::unique_ptr<engine::BeastRoomClient> room_;
 };

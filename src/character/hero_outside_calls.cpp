@@ -110,15 +110,6 @@ void ShowInterstitial() {
     // the game yet; until it is, a crash shows none.
 }
 
-// The room manager is another subsystem's component; it takes these as named messages.
-void ResetRoom() {
-    if (engine::SceneObject* o = Modules::networkManager.get()) o->send("ResetRoom");
-}
-
-void CancelRoom() {
-    if (engine::SceneObject* o = Modules::networkManager.get()) o->send("CancelRoom");
-}
-
 void ShadowSetActive(engine::SceneObject* hero, bool on) {
     if (auto* s = hero ? hero->get<ShadowFixed>() : nullptr) s->SetActiveShadow(on);
 }

@@ -18,6 +18,9 @@ struct AutopilotStats {
     float bestScore = 0;
     long long coins = 0;  // picked up in all runs, the running one included
     std::vector<float> runSeconds;  // play time of each finished run
+    int races = 0;        // two-player races that reached a result
+    int raceWins = 0;
+    int raceLosses = 0;
 };
 
 // A bot that plays the game through the same input a player uses: it queues pointer presses, drags and
@@ -33,6 +36,10 @@ public:
     float dodgeLead = 1.10f;      // seconds before a blocked lane at which to change lane
     int maxRevivalsPerRun = 2;    // revivals bought per run while keys last
     float menuPause = 0.6f;       // seconds between arriving on a screen and tapping on it
+    bool race = false;            // from the menu, race through ONLINE instead of tapping "play"
+    // A racing bot tires: after this many seconds of a race (drawn per race) it stops steering, so
+    // two bots end their race instead of running side by side for ever.
+    float minRaceStamina = 8, maxRaceStamina = 40;
 
     AutopilotStats stats;
 
@@ -68,5 +75,7 @@ private:
     int runCoins_ = 0;
     long long coinsBefore_ = 0;  // coins of the finished runs
     double cooldownUntil_ = 0;
+    bool raceResultSeen_ = false;
+    float raceStamina_ = 0;  // of the current race; 0 outside races  // the result box of the current race was counted
     ObjectHandle rateBox_;  // the menu's rating box, which is not in the shared state    // no new move before this time
 };

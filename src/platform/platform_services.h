@@ -6,6 +6,8 @@ class PreferenceStore;
 class DeviceFacts;
 class HttpClient;
 class LocationService;
+class RoomClient;
+class ScreenCapture;
 
 // The outside services the game reaches, installed by the program (or a test) before the game runs.
 struct PlatformServices {
@@ -13,6 +15,8 @@ struct PlatformServices {
     DeviceFacts* device = nullptr;
     HttpClient* http = nullptr;
     LocationService* location = nullptr;
+    RoomClient* room = nullptr;
+    ScreenCapture* screen = nullptr;  // none without a window
 };
 
 PlatformServices& services();

@@ -2,6 +2,7 @@
 #include "content/companions/companion_content.h"
 #include "content/flow/flow_content.h"
 #include "content/flow/flow_look.h"
+#include "content/online/race_content.h"
 #include "content/scenes/effect_panel.h"
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/main_page_layout.h"
@@ -82,6 +83,7 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
     page.rateBox = &BuildRateBox(rt, boxes);
     page.missionsBox = flow::BuildMissionsBox(rt, boxes, camera).root;
     page.challengeBox = flow::BuildChallengeBox(rt, boxes, camera).root;
+    online::BuildRaceObjects(rt, boxes, page);
 }
 
 void WirePages(engine::Runtime& rt, PageMainGame& page) {
