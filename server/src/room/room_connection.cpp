@@ -1,5 +1,6 @@
 #include "room/room_connection.h"
 
+#include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/beast/websocket/error.hpp>
 
@@ -25,7 +26,9 @@ bool ValidView(const json& j) { return j.is_number_integer() && j.get<long long>
 }  // namespace
 
 RoomConnection::RoomConnection(boost::asio::ip::tcp::socket socket, RoomRegistry& registry, const RoomOptions& options)
-    : ws_(std::move(socket)),
+    : home_(static_cast<boost::asio::io_context&>(boost::asio::query(socket.get_executor(), boost::asio::execution::context))
+                .get_executor()),
+      ws_(std::move(socket)),
       registry_(registry),
       options_(options),
       messages_(options.messagesPerSecond, options.messageBurst),
@@ -173,14 +176,19 @@ bool RoomConnection::HandleCall(const json& header, std::string_view bytes, std:
     (void)reason;
     if (!seat_) return true;  // a call outside a room reaches no one
     // Rebuilt field by field: the sender's number comes from the seat, never from the message.
-    json event = {{"ev", "call"}, {"from", seat_.number}, {"view", *view}, {"name", *call}, {"args", std::move(outArgs)}};
-    registry_.Relay(seat_, target, MakeFrame(event.dump(), bytes, !bytes.empty()));
+    std::string event = R"({"ev":"call","from":)" + std::to_string(seat_.number) + R"(,"view":)" +
+                        std::to_string(view->get<long long>()) + R"(,"name":)" + call->dump() + R"(,"args":)" +
+                        outArgs.dump() + "}";
+    registry_.Relay(seat_, target, MakeFrame(std::move(event), bytes, !bytes.empty()));
     return true;
 }
 
 void RoomConnection::Reply(const json& event) { Queue(MakeFrame(event.dump())); }
 
 void RoomConnection::Deliver(FramePtr frame) {
+    // A player served by this same thread is written to at once; one on another thread gets the frame
+    // posted to its own thread, which alone touches its stream.
+    if (home_.running_in_this_thread()) return Queue(std::move(frame));
     boost::asio::post(ws_.get_executor(), [self = shared_from_this(), frame = std::move(frame)]() mutable {
         self->Queue(std::move(frame));
     });

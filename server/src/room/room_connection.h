@@ -1,4 +1,5 @@
 #pragma once
+#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
@@ -26,6 +27,7 @@ public:
     ~RoomConnection() override;
     void Start(boost::beast::http::request<boost::beast::http::string_body> request);
     void Deliver(FramePtr frame) override;
+    const void* Home() const override { return &home_.context(); }
 
 private:
     void Read();
@@ -39,6 +41,7 @@ private:
     void Fail(const std::string& reason);
     void LeaveRoom();
 
+    boost::asio::io_context::executor_type home_;  // the one thread that serves this connection
     boost::beast::websocket::stream<boost::beast::tcp_stream> ws_;
     boost::beast::flat_buffer buffer_;
     RoomRegistry& registry_;

@@ -46,20 +46,16 @@ Seat RoomRegistry::Create(const std::string& name, int maxPlayers, const std::sh
         *error = "room name taken";
         return {};
     }
+    const int places = std::clamp(maxPlayers, 1, kMaxPlayersCap);
     if (name.empty()) {
-        for (const auto& waiting : ordered_) {
-            std::unique_lock roomLock(waiting->mutex);
-            if (waiting->serverNamed && waiting->open && waiting->maxPlayers == std::clamp(maxPlayers, 1, kMaxPlayersCap) &&
-                static_cast<int>(waiting->players.size()) < waiting->maxPlayers) {
-                roomLock.unlock();
-                return TakeSeat(waiting, peer, false);
-            }
-        }
+        auto waiting = FindOpen(peer->Home(), [places](const Room& r) { return r.serverNamed && r.maxPlayers == places; });
+        if (waiting) return TakeSeat(waiting, peer, false);
     }
     auto room = std::make_shared<Room>();
+    room->home = peer->Home();
     room->serverNamed = name.empty();
     room->name = name.empty() ? FreeName() : name;
-    room->maxPlayers = std::clamp(maxPlayers, 1, kMaxPlayersCap);
+    room->maxPlayers = places;
     byName_[room->name] = room;
     ordered_.push_back(room);
     return TakeSeat(room, peer, true);
@@ -88,15 +84,20 @@ Seat RoomRegistry::Join(const std::string& name, const std::shared_ptr<RoomPeer>
 
 Seat RoomRegistry::JoinRandom(const std::shared_ptr<RoomPeer>& peer, std::string* error) {
     std::lock_guard lock(mutex_);
-    for (const auto& room : ordered_) {
-        std::unique_lock roomLock(room->mutex);
-        if (room->open && static_cast<int>(room->players.size()) < room->maxPlayers) {
-            roomLock.unlock();
-            return TakeSeat(room, peer, false);
-        }
-    }
+    if (auto room = FindOpen(peer->Home(), [](const Room&) { return true; })) return TakeSeat(room, peer, false);
     *error = "no room";
     return {};
+}
+
+std::shared_ptr<Room> RoomRegistry::FindOpen(const void* home, const std::function<bool(const Room&)>& fits) const {
+    std::shared_ptr<Room> other;
+    for (const auto& room : ordered_) {
+        std::lock_guard roomLock(room->mutex);
+        if (!room->open || static_cast<int>(room->players.size()) >= room->maxPlayers || !fits(*room)) continue;
+        if (room->home == home) return room;
+        if (!other) other = room;
+    }
+    return other;
 }
 
 // Called with mutex_ held.

@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -17,6 +18,9 @@ class RoomPeer {
 public:
     virtual ~RoomPeer() = default;
     virtual void Deliver(FramePtr frame) = 0;
+    // Which I/O thread serves the peer: matchmaking seats players with a room of their own thread
+    // when it can, so their calls are relayed without a hop between threads.
+    virtual const void* Home() const = 0;
 };
 
 struct RoomListing {
@@ -53,7 +57,8 @@ public:
     // joins both found nothing at the same moment then meet instead of waiting in two rooms.
     Seat Create(const std::string& name, int maxPlayers, const std::shared_ptr<RoomPeer>& peer, std::string* error);
     Seat Join(const std::string& name, const std::shared_ptr<RoomPeer>& peer, std::string* error);
-    // Any open room with a free place; "no room" when there is none.
+    // Any open room with a free place (one made on the player's own thread first); "no room" when
+    // there is none.
     Seat JoinRandom(const std::shared_ptr<RoomPeer>& peer, std::string* error);
     // Tells the others, hands the master role to the lowest remaining number, forgets an empty room.
     void Leave(const Seat& seat);
@@ -76,6 +81,8 @@ public:
 
 private:
     Seat TakeSeat(const std::shared_ptr<Room>& room, const std::shared_ptr<RoomPeer>& peer, bool created);
+    // An open room with a free place that `fits`, preferring one made on `home`; called with mutex_ held.
+    std::shared_ptr<Room> FindOpen(const void* home, const std::function<bool(const Room&)>& fits) const;
     std::string FreeName();
 
     mutable std::mutex mutex_;
@@ -103,6 +110,7 @@ public:
     bool open = true;
     bool gone = false;  // removed from the registry; joins by an old pointer fail
     bool serverNamed = false;
+    const void* home = nullptr;  // the creator's I/O thread
     int master = 0;
     int nextNumber = 1;
     std::vector<Player> players;
