@@ -16,9 +16,9 @@ namespace {
 
 constexpr float kRefreshEvery = 3.0f;
 constexpr float kQuickMessageSeconds = 1.0f;
-constexpr float kRoomRowStep = 40;
+constexpr float kRoomRowStep = 36;
 constexpr float kRankRowStep = 38;
-constexpr std::size_t kRankRowsShown = 15;  // what the panel has room for
+constexpr std::size_t kRankRowsShown = 14;  // what the panel has room for
 constexpr int kRacePlayers = 2;
 const engine::Color kWarning{1, 0.2f, 0.2f, 1};
 

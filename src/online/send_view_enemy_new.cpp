@@ -31,7 +31,10 @@ void SendViewEnemyNew::CallStart() {
         callEvery("UpdateSendImage", kFrameEvery, kFrameEvery, [this] { UpdateSendImage(); });
     } else {
         receiveImage = Blank(widthImage, heighImage);
-        if (auto* image = myImage.get()) image->sprite = nullptr;  // no frame of an earlier race
+        if (auto* image = myImage.get()) {  // no frame of an earlier race
+            image->sprite = nullptr;
+            if (image->object()) image->object()->setShown(false);
+        }
     }
 }
 

@@ -61,10 +61,15 @@ engine::UiImage* BuildRacePanel(engine::Runtime& rt, PageMainGame& page) {
     engine::SceneObject& live = Node(rt, *panel, "ImageShowLive", {40, -110}, {120, 160});
     engine::SceneObject& frame = FullNode(rt, live, "Frame");
     AddImage(frame, RoundedSprite(), kPanelEdge).raycastTarget = false;
+    engine::SceneObject& back = FullNode(rt, live, "Back");
+    back.get<engine::UiRect>()->sizeDelta = {-6, -6};
+    AddImage(back, nullptr, {0.05f, 0.08f, 0.2f, 1}).raycastTarget = false;
+    // The opponent's frames; shown from the first one on.
     engine::SceneObject& picture = FullNode(rt, live, "Picture");
     picture.get<engine::UiRect>()->sizeDelta = {-6, -6};
-    engine::UiImage& view = AddImage(picture, nullptr, {0.05f, 0.08f, 0.2f, 1});
+    engine::UiImage& view = AddImage(picture, nullptr, engine::Color::white());
     view.raycastTarget = false;
+    picture.setShown(false);
     engine::SceneObject& check = FullNode(rt, live, "ImageCheck");
     race.imageCheck = &AddImage(check, nullptr, {1, 1, 1, 0});
 
@@ -75,10 +80,17 @@ engine::UiImage* BuildRacePanel(engine::Runtime& rt, PageMainGame& page) {
     race.audioEffect = engine::synth::fanfare("RaceResult");
     AddResultAnimations(*panel);
 
+    // The result screen replaces the play HUD, which the race's end hides: its backdrop and the
+    // win/lose banner move out of the HUD to the page root, above the other layers.
+    engine::SceneObject* root = page.containMainGame.get();
+    if (root) {
+        backdrop->setParent(root, false);
+        if (engine::SceneObject* banner = page.panelTextEffectWinLose.get()) banner->setParent(root, false);
+    }
     // The backdrop of the result screen.
-    engine::SceneObject& back = FullNode(rt, *backdrop, "Background");
+    engine::SceneObject& background = FullNode(rt, *backdrop, "Background");
     auto& tint = backdrop->add<ColorBGWinLose>();
-    tint.matBackground = &AddImage(back, nullptr, tint.winBackground);
+    tint.matBackground = &AddImage(background, nullptr, tint.winBackground);
     engine::SceneObject& glow = Node(rt, *backdrop, "Glow", {0, 80}, {520, 520});
     tint.matGlow = &AddImage(glow, CircleSprite(), tint.winGlow);
     tint.matBackground->raycastTarget = false;

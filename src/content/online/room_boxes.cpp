@@ -1,6 +1,7 @@
 #include "content/flow/box_animation.h"
 #include "content/flow/flow_look.h"
 #include "content/online/race_parts.h"
+#include "content/scenes/scene_icons.h"
 #include "flow/button_status.h"
 #include "online/button_room.h"
 #include "online/message_network.h"
@@ -43,7 +44,7 @@ void Bind(const Button& b, engine::Handle<Box> box, Fn fn) {
 
 // The template row of the room list: the room's name, its players out of its places, and a join tap.
 engine::SceneObject& RoomRow(engine::Runtime& rt, engine::SceneObject& list, engine::SceneObject& box) {
-    engine::SceneObject& row = Node(rt, list, "Item", {0, 0}, {380, 36});
+    engine::SceneObject& row = Node(rt, list, "Item", {0, 0}, {380, 32});
     auto* rect = row.get<engine::UiRect>();
     rect->anchorMin = rect->anchorMax = {0.5f, 1};
     rect->pivot = {0.5f, 1};
@@ -76,7 +77,7 @@ engine::SceneObject& RankingList(engine::Runtime& rt, engine::SceneObject& paren
     AddImage(row, RoundedSprite(), {0.13f, 0.20f, 0.42f, 1}).raycastTarget = false;
     engine::SceneObject& number = Node(rt, row, "Number", {-160, 0}, {44, 32});
     AddText(number, "1", 22, kAccent);
-    Icon(rt, row, "Avatar", {-116, 0}, 30, nullptr, engine::Color::white());
+    Icon(rt, row, "Avatar", {-116, 0}, 28, scene_icons::Avatar(), engine::Color::white());
     engine::SceneObject& name = Node(rt, row, "Name", {10, 0}, {180, 32});
     AddText(name, "", 20, kText, "Title", engine::UiAlignment::middleLeft);
     engine::SceneObject& score = Node(rt, row, "Score", {145, 0}, {90, 32});
@@ -110,19 +111,19 @@ NetworkBox BuildNetworkBox(engine::Runtime& rt, engine::SceneObject& canvas) {
     Bind(create, self, &MessageNetwork::ButtonCreateRoom);
     Bind(random, self, &MessageNetwork::ButtonJoinRandom);
 
-    engine::SceneObject& contentA = Node(rt, network, "ContentFullA", {0, -120}, {400, 420});
+    engine::SceneObject& contentA = Node(rt, network, "ContentFullA", {0, -80}, {400, 368});
     AddImage(contentA, RoundedSprite(), {0.05f, 0.08f, 0.20f, 0.9f}).raycastTarget = false;
-    engine::SceneObject& list = Node(rt, contentA, "ContentListRoom", {0, -8}, {390, 400});
+    engine::SceneObject& list = Node(rt, contentA, "ContentListRoom", {0, -4}, {390, 360});
     box.contentListRoom = &list;
     RoomRow(rt, list, root).setShown(false);
     box.contentFullA = &contentA;
-    engine::SceneObject& loadingA = Node(rt, network, "LoadingTextA", {0, -120}, {400, 60});
+    engine::SceneObject& loadingA = Node(rt, network, "LoadingTextA", {0, -80}, {400, 60});
     AddText(loadingA, "Loading...", 26, kSoftText);
     box.loadingTextA = &loadingA;
 
     // Ranking tab.
     engine::SceneObject& ranking = Node(rt, panel, "PanelRanking", {0, -30}, {420, 600});
-    engine::SceneObject& contentB = Node(rt, ranking, "ContentFullB", {0, 0}, {400, 580});
+    engine::SceneObject& contentB = Node(rt, ranking, "ContentFullB", {0, -10}, {400, 560});
     box.contentFullB = &contentB;
     box.listTempMultiPlayer = &RankingList(rt, contentB);
     box.pointListMultiPlayer = {0, -6};
