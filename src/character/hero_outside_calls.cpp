@@ -105,11 +105,6 @@ void HideChallengeLater() {
     for (PageMainGame* p : MainPages()) p->callAfter("AudoHideChallenge", 2.0f, [p] { p->AudoHideChallenge(); });
 }
 
-void ShowInterstitial() {
-    // Hook for the advertising manager, which decides whether an interstitial is shown. It is not in
-    // the game yet; until it is, a crash shows none.
-}
-
 void ShadowSetActive(engine::SceneObject* hero, bool on) {
     if (auto* s = hero ? hero->get<ShadowFixed>() : nullptr) s->SetActiveShadow(on);
 }

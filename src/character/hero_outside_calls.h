@@ -39,8 +39,6 @@ void OpenSaveMe();
 void StopRecording();
 // The main page hides the challenge banner 2 s from now.
 void HideChallengeLater();
-// Interstitial advertisement at a crash.
-void ShowInterstitial();
 
 // Cosmetics on the hero and its board.
 void ShadowSetActive(engine::SceneObject* hero, bool on);

@@ -21,13 +21,15 @@ struct AutopilotStats {
     int races = 0;        // two-player races that reached a result
     int raceWins = 0;
     int raceLosses = 0;
+    int rewardedVideos = 0;  // free-reward videos watched to their end
 };
 
 // A bot that plays the game through the same input a player uses: it queues pointer presses, drags and
 // taps on the engine's input, so the main page and the UI see nothing but touches. In a run it reads
 // the street ahead lane by lane and jumps, ducks or changes lane; it follows the tutorial; it taps
 // "play" on the menu, pays for a revival while it can afford one early in a run and declines
-// otherwise, and takes the result page straight into the next run.
+// otherwise, and takes the result page straight into the next run. It watches a free-reward video
+// whenever the menu offers one, skips other ads after a glance, and never buys anything in the store.
 class Autopilot : public engine::Cloneable<Autopilot> {
 public:
     float lookRange = 110;        // street units read ahead
@@ -63,6 +65,10 @@ private:
     void TapHeadStart();
     engine::Vec2 FreeSpot() const;
     bool Settled(float seconds) const;
+    // Ads and the store's confirmation sit over every screen; true when one took this frame.
+    bool HandleOverlays();
+    // The free-reward box whose video is due, or null.
+    engine::SceneObject* DueRewardButton() const;
 
     std::deque<Step> steps_;
     StatusGame lastStatus_ = StatusGame::menu;
@@ -77,5 +83,6 @@ private:
     double cooldownUntil_ = 0;
     bool raceResultSeen_ = false;
     float raceStamina_ = 0;  // of the current race; 0 outside races  // the result box of the current race was counted
+    double overlaySince_ = -1;  // real time the current ad or dialog was first seen
     ObjectHandle rateBox_;  // the menu's rating box, which is not in the shared state    // no new move before this time
 };

@@ -7,7 +7,9 @@
 #include "flow/local_text.h"
 #include "flow/main_page_outside_calls.h"
 #include "flow/missions_controller.h"
+#include "monetisation/ad_manager.h"
 #include "flow/page_main_game.h"
+#include "locale/message_setting.h"
 #include "online/avatar_loader.h"
 #include "online/message_find_opponent.h"
 #include "online/run_effect_view_enemy.h"
@@ -229,7 +231,7 @@ void PageMainGame::OpenPage(engine::SceneObject* root) const {
 
 void PageMainGame::ButtonPauseGameClick() {
     engine::logLine("Pause");
-    main_page_calls::ShowInterstitial();
+    if (AdManager* ads = AdManager::instance.get()) ads->ShowInterstitial();
     if (Modules::startViewOnline) return;
     main_page_calls::PlayFree(Modules::audioButton);
     OpenBox(mesGame.get());
@@ -241,7 +243,7 @@ void PageMainGame::ButtonSettingClick() {
     engine::SceneObject* box = mesSetting.get();
     if (!box) return;
     box->setShown(true);
-    main_page_calls::StartShowMessage(box);
+    if (auto* setting = box->get<MessageSetting>()) setting->StartShowMessage();
     main_page_calls::FireTrigger(box, "TriOpen");
 }
 

@@ -1,15 +1,15 @@
 #include "online/message_result_online.h"
 
 #include "flow/local_text.h"
-#include "flow/main_page_outside_calls.h"
 #include "flow/page_main_game.h"
+#include "monetisation/ad_manager.h"
 #include "platform/core/scene_object.h"
 
 void MessageResultOnline::ShowMessageBox() { SetLocalText(textButOkay.get(), AllLanguages::playBonusButton); }
 
 void MessageResultOnline::ButtonOkayClick() {
     Modules::PlayAudioClipFree(Modules::audioButton, false);
-    main_page_calls::ShowInterstitial();  // the main page's path to the advertising manager
+    if (AdManager* ads = AdManager::instance.get()) ads->ShowInterstitial();
     Modules::UpdateIndexRunTerrain();
     if (Modules::scorePlayer > Modules::totalScore) {
         Modules::totalScore = Modules::scorePlayer;

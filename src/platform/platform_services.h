@@ -8,6 +8,11 @@ class HttpClient;
 class LocationService;
 class RoomClient;
 class ScreenCapture;
+class VideoAdNetwork;
+class InterstitialAdNetwork;
+class FallbackAdNetwork;
+class StorePackage;
+class NotificationScheduler;
 
 // The outside services the game reaches, installed by the program (or a test) before the game runs.
 struct PlatformServices {
@@ -17,6 +22,12 @@ struct PlatformServices {
     LocationService* location = nullptr;
     RoomClient* room = nullptr;
     ScreenCapture* screen = nullptr;  // none without a window
+    // The three advertising networks and the in-app purchase package.
+    VideoAdNetwork* videoAds = nullptr;
+    InterstitialAdNetwork* interstitialAds = nullptr;
+    FallbackAdNetwork* fallbackAds = nullptr;
+    StorePackage* store = nullptr;
+    NotificationScheduler* notifications = nullptr;
 };
 
 PlatformServices& services();

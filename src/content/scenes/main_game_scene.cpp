@@ -3,6 +3,7 @@
 #include "content/flow/flow_content.h"
 #include "content/flow/flow_look.h"
 #include "content/online/race_content.h"
+#include "content/monetisation/monetisation_content.h"
 #include "content/scenes/effect_panel.h"
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/main_page_layout.h"
@@ -12,6 +13,8 @@
 #include "flow/debug_controller.h"
 #include "flow/message_save_me.h"
 #include "flow/page_main_game.h"
+#include "locale/message_list_language.h"
+#include "locale/message_setting.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_canvas.h"
@@ -47,7 +50,7 @@ void WireTemplates(engine::Runtime& rt, PageMainGame& page) {
 }
 
 // The run's boxes on their own canvas above the page layers.
-void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& page) {
+void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& page, engine::SceneObject* curvedWorld) {
     engine::SceneObject& boxes = CanvasRoot(rt, "Boxes", 10);
     flow::SaveMeBox saveMe = flow::BuildSaveMeBox(rt, boxes);
     page.mesSaveMeBox = saveMe.root;
@@ -57,6 +60,7 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
     page.textTotalKeySave = buyKeys.textTotalKeySave;
     page.textButApply = buyKeys.textButApply;
     page.textButCancel = buyKeys.textButCancel;
+    monetisation::BuildStoreButtons(rt, *buyKeys.storeButtons, ModificationType::Key);
     flow::BonusFirstBox bonus = flow::BuildBonusFirstBox(rt, boxes);
     page.bonusFirstBox = bonus.root;
     page.textTitleBonusFirst = bonus.textTitleBonusFirst;
@@ -65,6 +69,15 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
     flow::PauseBox pause = flow::BuildPauseBox(rt, boxes);
     page.mesGame = pause.root;
     page.mesCountTime = pause.countTime;
+    // Settings and the language list open above the pause box, the list above the settings.
+    flow::SettingsBox settings = flow::BuildSettingsBox(rt, boxes);
+    flow::LanguageBox languages = flow::BuildLanguageBox(rt, boxes);
+    settings.box->listLanguages = languages.root;
+    settings.box->curvedWorld = curvedWorld;
+    languages.box->settingBox = settings.root;
+    languages.box->Box = pause.root;
+    page.mesSetting = settings.root;
+    page.listLanguageBox = languages.root;
     engine::Handle<PageMainGame> target(&page);
     if (pause.buttonSetting)
         pause.buttonSetting->addClickListener([target] {
@@ -84,6 +97,9 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
     page.missionsBox = flow::BuildMissionsBox(rt, boxes, camera).root;
     page.challengeBox = flow::BuildChallengeBox(rt, boxes, camera).root;
     online::BuildRaceObjects(rt, boxes, page);
+    monetisation::CooldownBoxes free = monetisation::BuildCooldownBoxes(rt, boxes, page.textKey.get(), page.textSkis.get());
+    page.getKeysBox = free.getKeysBox;
+    page.getSkisBox = free.getSkisBox;
 }
 
 void WirePages(engine::Runtime& rt, PageMainGame& page) {
@@ -131,9 +147,10 @@ void BuildMainGameScene(engine::Runtime& rt) {
     RivalEffect rival = BuildMainPageLayout(rt, mainRoot, page);
     street.terrain->effectAvatar = rival.effectAvatar;
     street.terrain->containEffectAvatar = rival.containEffectAvatar;
-    WireBoxes(rt, camera, page);
+    WireBoxes(rt, camera, page, street.curvedWorld);
     WirePages(rt, page);
     WireDebugOverlay(rt);
+    flow::BuildReminder(rt, CanvasRoot(rt, "Notices", 35));
     // The game opens from behind the loading screen's closed curtain.
     BuildEffectPanel(rt, CanvasRoot(rt, "Curtain", 30), true);
 }
