@@ -173,6 +173,8 @@ void NetworkMagnager::OnJoinedRoom() {
 void NetworkMagnager::OnLeftRoom() {
     engine::logLine("left room");
     ResetRoom();
+    // The room box shows a room this player is no longer in (closed, or kicked by the host).
+    if (engine::SceneObject* box = messageRoomBox.get()) box->setShown(false);
 }
 
 void NetworkMagnager::OnOtherPlayerLeft() {
