@@ -152,6 +152,15 @@ TEST_F(TwoInRoom, ASpawnReachesTheOtherPlayerWithItsViewNumber) {
     EXPECT_EQ(guest.Heard(Kind::spawn)->player, host.client.localPlayer());
 }
 
+TEST_F(TwoInRoom, SpawnsBeyondTheCapEndTheConnection) {
+    for (int i = 0; i < 17; ++i) host.client.spawn("PreSyncServer", host.client.allocateViewId());
+    ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return host.Heard(Kind::disconnected) != nullptr; }));
+    EXPECT_NE(host.Heard(Kind::disconnected)->text.find("too many objects"), std::string::npos);
+    int spawns = 0;
+    for (const auto& e : guest.heard) spawns += e.kind == Kind::spawn;
+    EXPECT_EQ(spawns, 16);
+}
+
 TEST_F(TwoInRoom, TheMasterLeavingHandsTheRoleToTheOther) {
     host.client.leaveRoom();
     ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return guest.Heard(Kind::otherPlayerLeft) && host.Heard(Kind::leftRoom); }));

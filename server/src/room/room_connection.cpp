@@ -86,8 +86,8 @@ bool RoomConnection::Handle(const json& header, std::string_view bytes, std::str
         auto version = header.find("version");
         if (version == header.end() || !version->is_string()) return false;
         if (*version != options_.gameVersion) {
-            *reason = "game version " + version->get<std::string>() + " is not served here; this server plays " +
-                      options_.gameVersion;
+            *reason = "game version " + version->get<std::string>().substr(0, 32) +
+                      " is not served here; this server plays " + options_.gameVersion;
             return false;
         }
         greeted_ = true;
@@ -147,8 +147,8 @@ bool RoomConnection::Handle(const json& header, std::string_view bytes, std::str
             return false;
         if (!seat_) return true;
         json event = {{"ev", "spawn"}, {"from", seat_.number}, {"template", *templ}, {"view", *view}};
-        registry_.Spawn(seat_, MakeFrame(event.dump()));
-        return true;
+        if (!registry_.Spawn(seat_, MakeFrame(event.dump()))) *reason = "too many objects";
+        return reason->empty();
     }
     return false;
 }

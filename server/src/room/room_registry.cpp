@@ -168,12 +168,16 @@ void RoomRegistry::Relay(const Seat& from, CallTarget target, const FramePtr& fr
     }
 }
 
-void RoomRegistry::Spawn(const Seat& from, const FramePtr& frame) {
-    if (!from) return;
+bool RoomRegistry::Spawn(const Seat& from, const FramePtr& frame) {
+    if (!from) return true;
     std::lock_guard roomLock(from.room->mutex);
+    const auto own = std::count_if(from.room->spawns.begin(), from.room->spawns.end(),
+                                   [&](const Room::CachedSpawn& s) { return s.owner == from.number; });
+    if (own >= static_cast<long>(kMaxSpawnsPerPlayer)) return false;
     from.room->spawns.push_back({from.number, frame});
     for (const auto& p : from.room->players)
         if (p.number != from.number) Send(p, frame);
+    return true;
 }
 
 std::vector<RoomListing> RoomRegistry::List(std::size_t limit) const {

@@ -49,6 +49,7 @@ class RoomRegistry {
 public:
     static constexpr std::size_t kMaxNameBytes = 32;
     static constexpr int kMaxPlayersCap = 8;
+    static constexpr std::size_t kMaxSpawnsPerPlayer = 16;  // a race needs one
 
     RoomRegistry();
 
@@ -68,8 +69,9 @@ public:
 
     // Hands `frame` (already stamped by the caller) to the chosen players of the seat's room.
     void Relay(const Seat& from, CallTarget target, const FramePtr& frame) const;
-    // Relays a spawn to the others and keeps it for players who join later.
-    void Spawn(const Seat& from, const FramePtr& frame);
+    // Relays a spawn to the others and keeps it for players who join later; false (nothing sent) once
+    // the player has kMaxSpawnsPerPlayer objects in the room, so the kept list cannot grow without end.
+    bool Spawn(const Seat& from, const FramePtr& frame);
 
     // The first `limit` rooms in the order they were made.
     std::vector<RoomListing> List(std::size_t limit) const;
