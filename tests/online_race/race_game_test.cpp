@@ -8,6 +8,8 @@
 #include "online/message_find_opponent.h"
 #include "online/network_magnager.h"
 #include "online/run_effect_view_enemy.h"
+#include "platform/services/screen_capture.h"
+#include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "room_fixture.h"
 
@@ -191,6 +193,57 @@ TEST_F(RaceGame, LosingTheOwnConnectionInARaceCountsABreakAndALoss) {
     EXPECT_EQ(Modules::failNow, 1);
     EXPECT_FALSE(Race()->mesWin);
     EXPECT_EQ(Modules::loseNow, 1);
+}
+
+// What the "window" shows: one colour.
+struct SolidScreen final : engine::ScreenCapture {
+    engine::Image capture() override {
+        engine::Image image;
+        image.width = 480;
+        image.height = 800;
+        image.pixels.resize(480u * 800u * 4u);
+        for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
+            image.pixels[i] = 250;
+            image.pixels[i + 3] = 255;
+        }
+        return image;
+    }
+};
+
+TEST_F(RaceGame, EachSideSendsItsLiveViewAndShowsOnlyTheOpponents) {
+    SolidScreen screen;
+    engine::services().screen = &screen;
+    TutorialDone();
+    BootToMenu();
+    Connect(opponent);
+    opponent.client.createRoom("", 2);
+    ASSERT_TRUE(PumpUntil({&opponent}, [&] { return opponent.client.inRoom(); }));
+    TapOnline();
+    ASSERT_TRUE(StepUntil([&] { return opponent.Heard(Kind::call, "AskJoinRoom") != nullptr; }));
+    const int hostView = opponent.client.allocateViewId();
+    opponent.client.spawn("PreSyncServer", hostView);
+    opponent.client.call(1, "SendSyncServer", RoomCallTarget::others, {});
+    opponent.client.call(1, "SendStartGame", RoomCallTarget::all, {});
+    ASSERT_TRUE(StepUntil([] { return Modules::startViewOnline; }));
+
+    // The game's frames: small JPEGs of its screen on its own view, ten a second.
+    ASSERT_TRUE(StepUntil([&] { return opponent.Heard(Kind::call, "SendImage") != nullptr; }, 120));
+    const engine::RoomCall& frame = opponent.Heard(Kind::call, "SendImage")->call;
+    EXPECT_EQ(frame.view, opponent.Heard(Kind::spawn)->view) << "sent on the guest's own view object";
+    const engine::Image picture = engine::decodeImage(frame.bytes);
+    EXPECT_EQ(picture.width, 60);
+    EXPECT_EQ(picture.height, 80);
+    EXPECT_GT(picture.pixels[0], 200) << "the screen's colour";
+    auto* manager = NetworkMagnager::Find();
+    ASSERT_NE(manager, nullptr);
+    Steps(20);  // its own frames come back to it too ("to all")
+    EXPECT_FALSE(manager->imageShowLive->object()->shownSelf()) << "a device never shows its own view";
+
+    // The opponent's frame shows in the live view.
+    opponent.client.call(hostView, "SendImage", RoomCallTarget::others, {}, frame.bytes);
+    ASSERT_TRUE(StepUntil([&] { return manager->imageShowLive->object()->shownSelf(); }, 60));
+    EXPECT_NE(manager->imageShowLive->sprite, nullptr);
+    engine::services().screen = nullptr;
 }
 
 TEST_F(RaceGame, TheRoomListShowsAtMostTenRooms) {
