@@ -86,16 +86,21 @@ void NetworkMagnager::StartGame() {
 
 void NetworkMagnager::SyncAvatar() {
     const SpriteRef& avatar = Modules::fbMyAvatar;
-    if (avatar && avatar->pixels && avatar->width > 0 && avatar->height > 0) {
-        // Sprites keep rows from the bottom; pictures travel top row first.
+    if (avatar && avatar->pixels && avatar->rectW > 0 && avatar->rectH > 0 &&
+        avatar->pixels->size() >= static_cast<std::size_t>(avatar->width) * avatar->height * 4 &&
+        avatar->rectX + avatar->rectW <= avatar->width && avatar->rectY + avatar->rectH <= avatar->height) {
+        // The sprite's own rectangle of its texture; sprites keep rows from the bottom, pictures travel
+        // top row first.
         engine::Image picture;
-        picture.width = avatar->width;
-        picture.height = avatar->height;
-        picture.pixels.resize(avatar->pixels->size());
+        picture.width = avatar->rectW;
+        picture.height = avatar->rectH;
+        picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height * 4);
         const std::size_t row = static_cast<std::size_t>(picture.width) * 4;
-        for (int y = 0; y < picture.height; ++y)
-            std::copy_n(avatar->pixels->data() + static_cast<std::size_t>(picture.height - 1 - y) * row, row,
-                        picture.pixels.data() + static_cast<std::size_t>(y) * row);
+        for (int y = 0; y < picture.height; ++y) {
+            const std::size_t from = (static_cast<std::size_t>(avatar->rectY + picture.height - 1 - y) * avatar->width +
+                                      avatar->rectX) * 4;
+            std::copy_n(avatar->pixels->data() + from, row, picture.pixels.data() + static_cast<std::size_t>(y) * row);
+        }
         std::vector<std::uint8_t> jpeg = engine::encodeJpeg(picture);
         if (!jpeg.empty()) return Send("SendSyncAvatar", engine::RoomCallTarget::others, {}, jpeg);
     }

@@ -5,6 +5,7 @@
 
 #include "character/hero_controller.h"
 #include "game_fixture.h"
+#include "online/avatar_loader.h"
 #include "online/message_find_opponent.h"
 #include "online/network_magnager.h"
 #include "online/run_effect_view_enemy.h"
@@ -244,6 +245,30 @@ TEST_F(RaceGame, EachSideSendsItsLiveViewAndShowsOnlyTheOpponents) {
     ASSERT_TRUE(StepUntil([&] { return manager->imageShowLive->object()->shownSelf(); }, 60));
     EXPECT_NE(manager->imageShowLive->sprite, nullptr);
     engine::services().screen = nullptr;
+}
+
+TEST_F(RaceGame, AvatarsTravelAsJpegAndShowInTheMatchmakingBox) {
+    TutorialDone();
+    BootToMenu();
+    // The player's own avatar: the lower-left 128 x 128 of a larger picture.
+    engine::Image own;
+    own.width = own.height = 200;
+    own.pixels.assign(200u * 200u * 4u, 255);
+    Modules::fbMyAvatar = MakeAvatarSprite(own);
+    Connect(opponent);
+    opponent.client.createRoom("", 2);
+    ASSERT_TRUE(PumpUntil({&opponent}, [&] { return opponent.client.inRoom(); }));
+    TapOnline();
+    ASSERT_TRUE(StepUntil([&] { return opponent.Heard(Kind::call, "SendSyncAvatar") != nullptr; }));
+    const engine::Image sent = engine::decodeImage(opponent.Heard(Kind::call, "SendSyncAvatar")->call.bytes);
+    EXPECT_EQ(sent.width, 128);
+    EXPECT_EQ(sent.height, 128);
+
+    opponent.client.call(1, "SendSyncAvatar", RoomCallTarget::others, {}, opponent.Heard(Kind::call, "SendSyncAvatar")->call.bytes);
+    ASSERT_TRUE(StepUntil([] { return Modules::fbEnemyAvatar != nullptr; }));
+    auto* find = Page()->findOpponentsBox->get<MessageFindOpponent>();
+    EXPECT_EQ(find->enemyAvatar->sprite, Modules::fbEnemyAvatar);
+    Modules::fbMyAvatar = nullptr;
 }
 
 TEST_F(RaceGame, TheRoomListShowsAtMostTenRooms) {
