@@ -27,6 +27,7 @@ void MessageFindOpponent::CallStart() {
     countTime = 3;
     randomRoom = false;
     isClose = false;
+    requesting_ = false;
     cancelAllCalls();
     CheckRooms();
 }
@@ -42,7 +43,7 @@ void MessageFindOpponent::CheckRooms() {
         return;
     }
     if (room && room->insideLobby() && !randomRoom) {
-        room->joinRandomRoom();
+        requesting_ = room->joinRandomRoom();
         randomRoom = true;
     }
     callAfter("CheckRooms", kCheckEvery, [this] { CheckRooms(); });
@@ -79,7 +80,13 @@ void MessageFindOpponent::ButtonCloseBox() {
 }
 
 void MessageFindOpponent::OnRandomJoinFailed() {
-    // The room-list box asks for random joins too; only a search of this box makes a room.
-    if (isClose || !randomRoom || !object() || !object()->shown()) return;
-    if (engine::RoomClient* room = NetworkMagnager::Room()) room->createRoom("", kRacePlayers);
+    // Only a search of this box makes a room (the room-list box asks for random joins too).
+    if (!TakeRequest() || isClose) return;
+    if (engine::RoomClient* room = NetworkMagnager::Room()) requesting_ = room->createRoom("", kRacePlayers);
+}
+
+bool MessageFindOpponent::TakeRequest() {
+    const bool mine = requesting_;
+    requesting_ = false;
+    return mine;
 }

@@ -24,7 +24,13 @@ public:
     void ButtonCloseBox();
     // The service found no open room for a random join.
     void OnRandomJoinFailed();
+    // Whether this box's random join or create is on its way (a room arriving now is the one it asked
+    // for; a box closed meanwhile does not want it, while rooms of the room-list box are not its own).
+    bool Requesting() const { return requesting_; }
+    // The room has arrived: the request is over; answers whether there was one.
+    bool TakeRequest();
 
 private:
+    bool requesting_ = false;
     void ShowCount();
 };

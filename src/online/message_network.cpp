@@ -88,9 +88,8 @@ void MessageNetwork::UpdateRooms() {
     item->setShown(false);
 }
 
-bool MessageNetwork::CheckAndSave(engine::UiTextInput* input, engine::Color origin, std::string& target,
-                                  void (*save)(), const char* restoreCall, void (MessageNetwork::*restore)()) {
-    (void)origin;
+bool MessageNetwork::CheckAndSave(engine::UiTextInput* input, std::string& target, void (*save)(), const char* restoreCall,
+                                  void (MessageNetwork::*restore)()) {
     const std::string value = Trimmed(input ? input->text() : std::string());
     if (value.empty()) {
         if (auto* p = input ? input->placeholder.get() : nullptr) p->color = kWarning;
@@ -103,12 +102,12 @@ bool MessageNetwork::CheckAndSave(engine::UiTextInput* input, engine::Color orig
 }
 
 bool MessageNetwork::CheckAndSavePlay() {
-    return CheckAndSave(inputNamePlay.get(), originColorPlay, Modules::namePlayOnline, &Modules::SaveNetworkNamePlay,
+    return CheckAndSave(inputNamePlay.get(), Modules::namePlayOnline, &Modules::SaveNetworkNamePlay,
                         "ReturnColorPlay", &MessageNetwork::ReturnColorPlay);
 }
 
 bool MessageNetwork::CheckAndSaveRoom() {
-    return CheckAndSave(inputNameRoom.get(), originColorRoom, Modules::nameRoomOnline, &Modules::SaveNetworkNameRoom,
+    return CheckAndSave(inputNameRoom.get(), Modules::nameRoomOnline, &Modules::SaveNetworkNameRoom,
                         "ReturnColorRoom", &MessageNetwork::ReturnColorRoom);
 }
 

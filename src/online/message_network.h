@@ -60,7 +60,8 @@ public:
 
 private:
     void BuildRanking(std::vector<RankingRow> rows);
-    bool CheckAndSave(engine::UiTextInput* input, engine::Color origin, std::string& target, void (*save)(),
-                      const char* restoreCall, void (MessageNetwork::*restore)());
+    // Trims the input; empty: its placeholder turns red until `restore` runs a second later.
+    bool CheckAndSave(engine::UiTextInput* input, std::string& target, void (*save)(), const char* restoreCall,
+                      void (MessageNetwork::*restore)());
     bool waiting_ = false;  // a request of this box is on its way
 };

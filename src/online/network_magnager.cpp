@@ -159,7 +159,7 @@ std::vector<std::string> NetworkMagnager::ExportDataArray(const std::string& dat
 void NetworkMagnager::OnCreatedRoom() {
     engine::logLine("created room");
     auto* find = On<MessageFindOpponent>(messageFindBox);
-    if (find && find->isClose) {
+    if (find && find->Requesting() && find->isClose) {
         CancelRoom();
         return;
     }
@@ -169,6 +169,12 @@ void NetworkMagnager::OnCreatedRoom() {
 
 void NetworkMagnager::OnJoinedRoom() {
     engine::logLine("join room");
+    // A random join of the matchmaking box that lands after the box was closed: nobody waits for it.
+    auto* find = On<MessageFindOpponent>(messageFindBox);
+    if (find && find->TakeRequest() && find->isClose) {
+        CancelRoom();
+        return;
+    }
     engine::RoomClient* room = Room();
     if (room && !room->isMasterClient()) Send("AskJoinRoom", engine::RoomCallTarget::master, {Modules::namePlayOnline});
     if (auto* list = On<MessageNetwork>(messageNetworkBox)) list->OnJoinedRoom();

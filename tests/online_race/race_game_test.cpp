@@ -7,6 +7,8 @@
 #include "game_fixture.h"
 #include "online/avatar_loader.h"
 #include "online/message_find_opponent.h"
+#include "online/message_network.h"
+#include "platform/ui/ui_text_input.h"
 #include "online/network_magnager.h"
 #include "online/run_effect_view_enemy.h"
 #include "platform/services/screen_capture.h"
@@ -269,6 +271,44 @@ TEST_F(RaceGame, AvatarsTravelAsJpegAndShowInTheMatchmakingBox) {
     auto* find = Page()->findOpponentsBox->get<MessageFindOpponent>();
     EXPECT_EQ(find->enemyAvatar->sprite, Modules::fbEnemyAvatar);
     Modules::fbMyAvatar = nullptr;
+}
+
+TEST_F(RaceGame, TheRoomListChecksNamesAndSaysWhyTheServiceRefused) {
+    TutorialDone();
+    BootToMenu();
+    Connect(opponent);
+    opponent.client.createRoom("Taken", 2);
+    ASSERT_TRUE(PumpUntil({&opponent}, [&] { return opponent.client.inRoom(); }));
+    TapOnline();
+    TapPixel(CenterOf("ButtonRooms"));
+    auto* list = Page()->networkBox->get<MessageNetwork>();
+    ASSERT_TRUE(StepUntil([&] { return list->contentFullA->shown(); }, 300)) << "the list replaces its loading text";
+
+    // An empty race name: its placeholder turns red for a second and nothing is asked.
+    list->inputNamePlay->setText("   ");
+    const engine::Color origin = list->inputNamePlay->placeholder->color;
+    TapPixel(CenterOf("ButtonCreateRoom"));
+    EXPECT_NE(list->inputNamePlay->placeholder->color, origin);
+    Steps(62);
+    EXPECT_EQ(list->inputNamePlay->placeholder->color, origin);
+    EXPECT_TRUE(game.insideLobby());
+
+    // A taken room name: the service refuses and the box says so for a second.
+    list->inputNamePlay->setText(" Ann ");
+    list->inputNameRoom->setText("Taken");
+    TapPixel(CenterOf("ButtonCreateRoom"));
+    EXPECT_EQ(Modules::namePlayOnline, "Ann") << "trimmed and kept";
+    ASSERT_TRUE(StepUntil([&] { return list->quickMessageBox->shown(); }));
+    EXPECT_EQ(list->textContentMessage->text, "Room name already exists, please enter another name!");
+    Steps(65);
+    EXPECT_FALSE(list->quickMessageBox->shown());
+
+    // A free name makes the room and opens the room box.
+    list->inputNameRoom->setText("Mine");
+    TapPixel(CenterOf("ButtonCreateRoom"));
+    ASSERT_TRUE(StepUntil([&] { return Page()->roomBox->shown(); }));
+    EXPECT_EQ(game.roomName(), "Mine");
+    EXPECT_EQ(Page()->roomBox->findDescendant("TextTitleMessage")->get<engine::UiText>()->text, "Mine (1/2)");
 }
 
 TEST_F(RaceGame, TheRoomListShowsAtMostTenRooms) {
