@@ -49,6 +49,8 @@ std::string autopilotReport(const HeadlessRun& run, const AutopilotStats& stats)
     line["races"] = stats.races;
     line["race_wins"] = stats.raceWins;
     line["race_losses"] = stats.raceLosses;
+    line["shop_visits"] = stats.shopVisits;
+    line["purchases"] = stats.purchases;
     line["peak_rss_mb"] = Rounded(PeakRssMb(), 1);
     return line.dump();
 }

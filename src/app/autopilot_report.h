@@ -6,7 +6,7 @@
 struct AutopilotStats;
 
 // The one JSON line a headless autopilot run prints: sim_seconds, frames, wall_ms, frame_us_p50,
-// frame_us_p99, runs, crashes, revivals, best_score, coins, races, race_wins, race_losses, peak_rss_mb.
+// frame_us_p99, runs, crashes, revivals, best_score, coins, races, race_wins, race_losses, shop_visits, purchases, peak_rss_mb.
 std::string autopilotReport(const HeadlessRun& run, const AutopilotStats& stats);
 
 // A readable summary of how long the autopilot's runs lasted, for the log.
