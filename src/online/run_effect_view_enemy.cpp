@@ -7,6 +7,7 @@
 #include "online/message_result_online.h"
 #include "platform/animation/animation_state_machine.h"
 #include "platform/core/runtime.h"
+#include "platform/log.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 
@@ -60,6 +61,7 @@ void RunEffectViewEnemy::ResetView() {
 void RunEffectViewEnemy::StartView(bool gameWin) {
     if (statusRun) return;
     statusRun = true;
+    engine::logLine(gameWin ? "race won" : "race lost");
     if (engine::SceneObject* loading = imageLoading.get()) loading->setShown(false);
     engine::UiText* text = textMessage.get();
     if (gameWin) {
@@ -109,8 +111,9 @@ void RunEffectViewEnemy::HideEffect() {
     modelResultOnline = nullptr;
     HeroController* hero = HeroController::Main();
     engine::SceneObject* model = hero ? (mesWin ? hero->modelIdelWin.get() : hero->modelIdelLose.get()) : nullptr;
-    if (model && parent) {
-        engine::SceneObject& copy = runtime().copy(*model, parent);
+    engine::SceneObject* stage = modelStage ? modelStage.get() : parent;
+    if (model && stage) {
+        engine::SceneObject& copy = runtime().copy(*model, stage);
         copy.setLocalPosition({0, 0, 0});
         copy.setLocalRotation(engine::Quat::identity());
         copy.setLocalScale({1, 1, 1});

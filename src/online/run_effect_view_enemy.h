@@ -26,6 +26,7 @@ public:
     ObjectHandle myAni;
     bool statusRun = false;
     ObjectHandle modelResultOnline;
+    ObjectHandle modelStage;  // where under Modules::parentResultOnline the figure stands (default: there)
     bool mesWin = true;
     std::string stringTitle;
     int bonusCoins = 0;

@@ -120,6 +120,8 @@ TEST_F(RaceGame, GuestJoinsCountsDownFollowsTheHandshakeAndWinsWhenTheHostLeaves
     ASSERT_TRUE(StepUntil([] { return Modules::resultOnlineBox->shown(); }, 300));
     EXPECT_FALSE(Modules::startViewOnline);
     EXPECT_EQ(Modules::statusGame, StatusGame::stop) << "the winner's hero stops";
+    ASSERT_TRUE(Race()->modelResultOnline) << "the hero's winning figure stands on the result screen";
+    EXPECT_TRUE(Race()->modelResultOnline->shown());
     EXPECT_FALSE(game.inRoom());
 
     TapPixel(CenterOf("ButtonOkay"));

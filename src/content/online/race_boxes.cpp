@@ -78,7 +78,7 @@ ResultOnlineBox BuildResultOnlineBox(engine::Runtime& rt, engine::SceneObject& c
     auto& box = root.add<MessageResultOnline>();
     engine::Handle<MessageResultOnline> self(&box);
     // The banner above shows the result; the box only holds the way back, low on the screen.
-    engine::SceneObject& panel = Node(rt, root, "Panel", {0, -250}, {300, 100});
+    engine::SceneObject& panel = Node(rt, root, "Panel", {0, -322}, {300, 100});
     Button ok = MakeButton(rt, panel, "ButtonOkay", {0, 0}, {260, 76}, kGo, LocalText(AllLanguages::playBonusButton), 34);
     ok.button->addClickListener([self] {
         if (auto* b = self.get()) b->ButtonOkayClick();

@@ -66,6 +66,7 @@ void BuildRaceObjects(engine::Runtime& rt, engine::SceneObject& boxes, PageMainG
     camera.setShown(false);
     rooms_.cameraRender = &camera;
     rooms_.imageShowLive = BuildRacePanel(rt, page);
+    BuildResultModels(rt);
 }
 
 }  // namespace content::online

@@ -7,6 +7,7 @@
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animation_state_machine.h"
 #include "platform/audio/sound_presets.h"
+#include "platform/ui/ui_model_view.h"
 
 namespace content::online {
 
@@ -95,6 +96,10 @@ engine::UiImage* BuildRacePanel(engine::Runtime& rt, PageMainGame& page) {
     tint.matGlow = &AddImage(glow, CircleSprite(), tint.winGlow);
     tint.matBackground->raycastTarget = false;
     tint.matGlow->raycastTarget = false;
+    // Over both, the stage the hero's result figure is drawn on.
+    engine::SceneObject& stage = FullNode(rt, *backdrop, "ResultStage");
+    stage.add<engine::UiModelView>();
+    race.modelStage = &stage;
     backdrop->setShown(false);
     return &view;
 }

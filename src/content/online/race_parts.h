@@ -2,6 +2,7 @@
 #include "platform/core/runtime.h"
 
 namespace engine {
+class UiImage;
 class UiText;
 }
 class MessageFindOpponent;
@@ -42,5 +43,9 @@ RoomBox BuildRoomBox(engine::Runtime& rt, engine::SceneObject& canvas);
 // The race panel in `page.panelViewEnemy` and the backdrop in `page.parentResultOnline`; returns the
 // picture that shows the opponent's live view.
 engine::UiImage* BuildRacePanel(engine::Runtime& rt, PageMainGame& page);
+
+// Each hero's figures of the result screen (its modelIdelWin cheering, its modelIdelLose sorry), drawn
+// in the result screen's UI.
+void BuildResultModels(engine::Runtime& rt);
 
 }  // namespace content::online
