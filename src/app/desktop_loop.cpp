@@ -5,6 +5,7 @@
 #include "app/run_loops.h"
 #include "platform/core/runtime.h"
 #include "platform/desktop/desktop_app.h"
+#include "platform/desktop/recording/desktop_recording_service.h"
 #include "platform/platform_services.h"
 #include "platform/services/screen_capture.h"
 
@@ -22,11 +23,13 @@ private:
 
 }  // namespace
 
-int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string& language, const FrameHooks& hooks) {
+int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string& language, const FrameHooks& hooks,
+               const std::string& recordingsFolder) {
     engine::DesktopOptions desktop;
     desktop.width = options.width;
     desktop.height = options.height;
     desktop.language = language;
+    desktop.recordingsFolder = recordingsFolder;
     engine::DesktopApp app(rt, desktop);
     std::string error;
     if (!app.init(error)) {
@@ -35,6 +38,11 @@ int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string
     }
     WindowCapture capture(app);
     engine::services().screen = &capture;
+    // The game finds the recorder among the platform services; it goes with the window.
+    struct InstallRecorder {
+        explicit InstallRecorder(engine::RecordingService* r) { engine::services().recorder = r; }
+        ~InstallRecorder() { engine::services().recorder = nullptr; }
+    } install(app.recordingService());
     while (!quitSignalled() && !(hooks.quit && hooks.quit())) {
         if (options.seconds && rt.time().realTime >= *options.seconds) break;
         if (hooks.beforeFrame) hooks.beforeFrame();

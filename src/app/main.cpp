@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
     }
 #endif
 
+    if (options.record && options.headless)
+        engine::logLine("--record: recording needs the window; this headless run records nothing");
     installQuitSignals();
     if (options.seed) engine::random::seed(*options.seed);
     const std::string language = !options.language.empty()
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
         bot.keepAcrossSceneLoads();
         autopilot = &bot.add<Autopilot>();
         autopilot->race = options.race;
+        autopilot->recordRuns = options.record;
     }
     rt.loadScene(std::string(options.demo ? kDemoSceneName : content::kLoadingScene));
 
@@ -77,7 +80,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 #ifdef ZORVIK_HAS_DESKTOP
-    return runDesktop(rt, options, language.empty() ? "EN" : language, hooks);
+    return runDesktop(rt, options, language.empty() ? "EN" : language, hooks, dataDirectory + "/recordings");
 #else
     return 2;
 #endif

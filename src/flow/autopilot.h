@@ -47,6 +47,7 @@ public:
     // A racing bot tires: after this many seconds of a race (drawn per race) it stops steering, so
     // two bots end their race instead of running side by side for ever.
     float minRaceStamina = 8, maxRaceStamina = 40;
+    bool recordRuns = false;      // taps record as each run starts and stop as it ends
     bool visitShop = true;        // spend the coins between runs
 
     AutopilotStats stats;
@@ -69,6 +70,8 @@ private:
     void Swipe(engine::Vec2 direction);
     void DoubleTap();
     void TapHeadStart();
+    // The record or stop button of the play HUD, when a recording is due; true when it tapped.
+    bool TapRecorder();
     engine::Vec2 FreeSpot() const;
     // ---- Shop (autopilot_shop.cpp) ----
     // Whether the coins buy anything the bot wants now.
@@ -99,6 +102,8 @@ private:
     double cooldownUntil_ = 0;
     bool raceResultSeen_ = false;  // the result box of the current race was counted
     float raceStamina_ = 0;        // of the current race; 0 outside races
+    bool recordDue_ = false;  // a run began: press record
+    bool stopDue_ = false;    // the run ended: press stop
     double overlaySince_ = -1;  // real time the current ad or dialog was first seen
     ObjectHandle rateBox_;  // the menu's rating box, which is not in the shared state
     bool shopPending_ = false;   // a run ended since the last visit

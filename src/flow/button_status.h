@@ -2,12 +2,14 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
-// A button's usable and greyed-out looks: Enable()/Disable() set its usable flag and tint its
-// background, and its label and icon (every other graphic under it).
+// The usable and greyed-out looks of a button: its background image on the object and its label
+// and icon (the first two graphics among its children).
 class ButtonStatus : public engine::Cloneable<ButtonStatus> {
 public:
-    engine::Color enableColorBackground{0.20f, 0.78f, 0.45f, 1}, enableColorText{1, 1, 1, 1};
-    engine::Color disableColorBackground{0.35f, 0.38f, 0.45f, 0.9f}, disableColorText{0.70f, 0.72f, 0.78f, 1};
+    engine::Color enableColorBackground{0.20f, 0.28f, 0.52f, 1};
+    engine::Color enableColorText{1, 1, 1, 1};
+    engine::Color disableColorBackground{0.30f, 0.32f, 0.38f, 0.85f};
+    engine::Color disableColorText{0.62f, 0.64f, 0.70f, 1};
 
     void Enable();
     void Disable();

@@ -8,6 +8,7 @@ class HttpClient;
 class LocationService;
 class RoomClient;
 class ScreenCapture;
+class RecordingService;
 class VideoAdNetwork;
 class InterstitialAdNetwork;
 class FallbackAdNetwork;
@@ -22,6 +23,7 @@ struct PlatformServices {
     LocationService* location = nullptr;
     RoomClient* room = nullptr;
     ScreenCapture* screen = nullptr;  // none without a window
+    RecordingService* recorder = nullptr;  // none where recording is not available (headless)
     // The three advertising networks and the in-app purchase package.
     VideoAdNetwork* videoAds = nullptr;
     InterstitialAdNetwork* interstitialAds = nullptr;

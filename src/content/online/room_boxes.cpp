@@ -163,7 +163,7 @@ RoomBox BuildRoomBox(engine::Runtime& rt, engine::SceneObject& canvas) {
     Button kick = MakeButton(rt, panel, "ButtonKick", {-95, -50}, {170, 58}, kStop, "KICK", 24);
     Button start = MakeButton(rt, panel, "ButtonStart", {95, -50}, {170, 58}, kGo, "START", 24);
     kick.object->addWith<ButtonStatus>([](ButtonStatus& s) { s.enableColorBackground = kStop; });
-    start.object->add<ButtonStatus>();
+    start.object->addWith<ButtonStatus>([](ButtonStatus& s) { s.enableColorBackground = kGo; });
     box.butKick = kick.object;
     box.butStart = start.object;
     Bind(kick, self, &MessageRoom::ButtonKick);
