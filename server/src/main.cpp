@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "player_seeder.h"
+#include "room/room_service.h"
 #include "server_app.h"
 #include "server_config.h"
 
@@ -33,12 +34,14 @@ int main(int argc, char** argv) {
         boost::asio::io_context signals;
         boost::asio::signal_set stop(signals, SIGINT, SIGTERM);
         std::signal(SIGPIPE, SIG_IGN);
-        ServerApp app(*config);
+        room_server::RoomService rooms;  // outlives the server it is plugged into
+        ServerApp app(*config, nullptr, &rooms);
         // Test harnesses wait for this line; it also tells which port 0 became.
         std::printf("listening on %s:%u\n", config->host.c_str(), static_cast<unsigned>(app.Port()));
         std::fflush(stdout);
         stop.async_wait([](const boost::system::error_code&, int) {});
         signals.run();
+        rooms.Stop();
         std::printf("stopping\n");
         std::fflush(stdout);
         // The drain is bounded by the drain time; a store that hangs past it (and its own
