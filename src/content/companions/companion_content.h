@@ -24,9 +24,11 @@ struct ChaserClips {
 };
 const ChaserClips& ChaserAnimations();
 // Spawn point of the chaser (pointStartEnemyLeft) and its near / far depths: near is right behind the
-// hero, far is behind the follow camera, out of view.
-constexpr engine::Vec3 kChaserStart{0, 0, -3.5f};
-constexpr float kChaserNearZ = -3.5f;
+// hero, far is behind the follow camera, out of view. The chaser keeps its start offset from the hero,
+// so it runs half a lane to the side: straight behind, it stood between the camera and the hero and hid
+// him, above all during jumps.
+constexpr engine::Vec3 kChaserStart{2.3f, 0, -2.6f};
+constexpr float kChaserNearZ = -2.6f;
 constexpr float kChaserFarZ = -26.0f;
 // The jointed figure (a "Model" child with hips, spine, head, arms and legs) under `parent`.
 engine::SceneObject& BuildChaserFigure(engine::Runtime& rt, engine::SceneObject& parent);

@@ -205,14 +205,15 @@ void BuildMenu(engine::Runtime& rt, engine::SceneObject& root, PageMainGame& pag
 
 void BuildGuide(engine::Runtime& rt, engine::SceneObject& hud, PageMainGame& page) {
     engine::SceneObject& guide = look::FullNode(rt, hud, "PanelGameGuide");
-    engine::SceneObject& band = Pinned(rt, guide, "Band", {0.5f, 0.5f}, {0, 120}, {420, 150});
+    // Low on the screen, over the stretch of road the hero has already passed, so the street ahead
+    // stays in view while the player reads the step.
+    engine::SceneObject& band = Pinned(rt, guide, "Band", {0.5f, 0.5f}, {0, -290}, {380, 110});
     look::AddImage(band, look::RoundedSprite(), look::kBannerBack).raycastTarget = false;
-    engine::SceneObject& text = look::Node(rt, band, "TextGuide", {0, 35}, {400, 50});
-    look::AddText(text, "Swipe left", 32, look::kText);
-    engine::SceneObject& arrow = look::Node(rt, band, "ArrowGuide", {0, -30}, {64, 64});
-    look::AddImage(arrow, look::TriangleSprite(), look::kAccent).raycastTarget = false;
-    arrow.setLocalEuler({0, 0, 180});  // the triangle points right; the first step is "left"
-    engine::SceneObject& item = look::Node(rt, band, "IconItemBuy", {150, -30}, {54, 54});
+    engine::SceneObject& text = look::Node(rt, band, "TextGuide", {0, 24}, {360, 44});
+    look::AddText(text, "Swipe left", 30, look::kText);
+    engine::SceneObject& arrow = look::Node(rt, band, "ArrowGuide", {0, -26}, {52, 52});
+    look::AddImage(arrow, look::ArrowSprite(), look::kAccent).raycastTarget = false;
+    engine::SceneObject& item = look::Node(rt, band, "IconItemBuy", {140, -26}, {48, 48});
     engine::UiImage& itemIcon = look::AddImage(item, icons::Rocket(), look::kAccent);
     itemIcon.raycastTarget = false;
     itemIcon.setEnabled(false);

@@ -1,0 +1,57 @@
+// The views a player sees in the first minute, drawn by the real renderer.
+#include "character/hero_controller.h"
+#include "flow/autopilot.h"
+#include "game_look_fixture.h"
+
+namespace {
+
+class GameViews : public GameLookFixture {};
+
+TEST_F(GameViews, RunStartDuckAndHoverboard) {
+    TutorialDone();
+    BootToMenu();
+    Seconds(1.0f);
+    Shot("menu");
+    StartRun();
+    Shot("run_start");
+    HeroController* hero = HeroController::Main();
+    ASSERT_NE(hero, nullptr);
+    hero->UseSkis();
+    Seconds(0.6f);
+    Shot("hoverboard");
+    Seconds(1.5f);
+    Shot("hoverboard_later");
+    hero->MoveDown(false);
+    Frames(12);
+    Shot("duck");
+    Seconds(1.0f);
+    hero->MoveUp(false);
+    Frames(20);
+    Shot("jump");
+}
+
+TEST_F(GameViews, TutorialSteps) {
+    BootToMenu();
+    StartRun();
+    Shot("tutorial_0");
+    const engine::Vec2 moves[] = {{-120, 0}, {120, 0}, {0, 120}, {0, -120}};
+    int step = 1;
+    for (engine::Vec2 d : moves) {
+        Swipe(kFree, {kFree.x + d.x, kFree.y + d.y});
+        Seconds(1.2f);
+        Shot("tutorial_" + std::to_string(step++));
+    }
+}
+
+TEST_F(GameViews, AutopilotRun) {
+    TutorialDone();
+    BootToMenu();
+    engine::SceneObject& bot = rt.create("Autopilot");
+    bot.add<Autopilot>();
+    for (int i = 0; i < 12; ++i) {
+        Seconds(3.0f);
+        Shot("auto_" + std::to_string(i));
+    }
+}
+
+}  // namespace
