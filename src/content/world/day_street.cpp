@@ -34,7 +34,7 @@ ScenePlan DayStreet() {
     d04.coins = {{0, -12, 10}};
     d04.pickups = {{T::hoverboard, -1, 10, 40}};
 
-    SegmentPlan d05{.code = "D05", .trafficLights = true};
+    SegmentPlan d05{.code = "D05", .trafficLights = true, .overpass = true};
     d05.obstacles = {{P::cones, -1, 0}, {P::cones, 1, 0}, {P::bar, 0, 4}};
     d05.coins = {{-1, -12, 8}};
     d05.pickups = {{T::mysteryBox, 0, 8, 25}};

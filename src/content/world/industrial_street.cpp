@@ -20,7 +20,7 @@ ScenePlan IndustrialStreet() {
     i01.coins = {{-1, -8, 3, 2.0f, 1.0f, 0, 0.5f}, {-1, -2, 4, 2.5f, 4.0f}};
     i01.pickups = {{T::magnet, 0, -8, 40}};
 
-    SegmentPlan i02{.code = "I02"};
+    SegmentPlan i02{.code = "I02", .overpass = true};
     i02.obstacles = {{P::wall, -1, 2}, {P::wall, 1, 2}};
     i02.coins = {{0, -12, 10}};
     i02.pickups = {{T::xpoint, 0, 12, 35}};

@@ -25,7 +25,7 @@ ScenePlan NightStreet() {
     n02.coins = {{-1, -9, 4, 2.0f, 1.0f, 0, 0.36f}, {-1, -1, 4, 2.5f, 3.9f}};
     n02.pickups = {{T::sneaker, 0, -8, 50}};
 
-    SegmentPlan n03{.code = "N03"};
+    SegmentPlan n03{.code = "N03", .overpass = true};
     n03.obstacles = {{P::fence, -1, -4}, {P::fence, 0, -4}, {P::bar, 1, -4}, {P::cones, 0, 8}};
     n03.coins = {{0, -10, 6, 2.4f, 1.0f, 2.5f}};
     n03.pickups = {{T::xpoint, 1, 8, 35}};

@@ -64,6 +64,7 @@ struct SegmentPlan {
     bool trafficLights = false;
     bool tunnel = false;
     bool windmills = false;
+    bool overpass = false;   // a road bridge across the middle of the segment
     bool platforms = false;  // crumbling bonus-road platforms instead of solid ground
 };
 
