@@ -55,3 +55,30 @@ TEST_F(GameViews, AutopilotRun) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(GameViews, BannersAndBoxes) {
+    for (const char* lang : {"en", "ja", "zh"}) {
+        SCOPED_TRACE(lang);
+        device.setSystemLanguage(lang);
+        app_->setLanguage(lang == std::string("ja") ? "JP" : lang == std::string("zh") ? "CN" : "EN");
+        TutorialDone();
+        BootToMenu();
+        Seconds(1);
+        Shot(std::string("menu_") + lang);
+        StartRun();
+        Shot(std::string("banner_a_") + lang);
+        Seconds(1.5f);
+        Shot(std::string("banner_b_") + lang);
+        Seconds(2.5f);
+        Shot(std::string("banner_c_") + lang);
+        Modules::ShowBonusFirst();
+        Seconds(1.0f);
+        Shot(std::string("bonus_first_") + lang);
+        rt.loadScene("Empty");
+        Frames(2);
+        SaveLoadData::khoaBiMat.clear();
+        store = engine::MemoryPreferenceStore();
+    }
+}
+}  // namespace
