@@ -129,7 +129,8 @@ engine::SceneObject& BuildRivalEffect(engine::Runtime& rt) {
     engine::SceneObject& name = look::Node(rt, body, "TextHighScore", {30, 0}, {200, 50});
     look::AddText(name, "", 22, look::kAccent, "Title", engine::UiAlignment::middleLeft);
     auto clip = std::make_shared<engine::AnimationClip>("EffectAvatarRise", 1.5f);
-    clip->position("Body", 0, {0, 0, 0}).position("Body", 1.5f, {0, 90, 0});
+    // A short rise on the left half: the rival panel it came from stays readable on the right.
+    clip->position("Body", 0, {0, 0, 0}).position("Body", 1.5f, {0, 30, 0});
     clip->scale("Body", 0, {0.5f, 0.5f, 1}).scale("Body", 0.25f, {1.1f, 1.1f, 1}).scale("Body", 0.4f, {1, 1, 1});
     auto& sm = root.add<engine::AnimationStateMachine>();
     sm.addState({"Rise", clip, 1, false});
@@ -343,7 +344,7 @@ RivalEffect BuildMainPageLayout(engine::Runtime& rt, engine::SceneObject& root, 
     BuildMenu(rt, root, page);
     RivalEffect out;
     out.effectAvatar = &BuildRivalEffect(rt);
-    out.containEffectAvatar = &Pinned(rt, *page.containUIPlay, "ContainEffectAvatar", {0.5f, 1}, {0, -300}, {10, 10});
+    out.containEffectAvatar = &Pinned(rt, *page.containUIPlay, "ContainEffectAvatar", {0.5f, 1}, {-90, -250}, {10, 10});
     return out;
 }
 
