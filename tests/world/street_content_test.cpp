@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "content/world/lane_check.h"
@@ -13,6 +14,7 @@
 #include "world/high_items_controller.h"
 #include "world/item_information.h"
 #include "world/magnet_controller.h"
+#include "world/terrain_controller.h"
 #include "world_fixture.h"
 
 namespace street = content::street;
@@ -30,6 +32,14 @@ TEST(StreetPlans, EveryScenePlaysEightOrMoreKindsWithVariants) {
                 hasVariants = true;
                 // A variant needs a pooled instance of its own in the same scene.
                 EXPECT_TRUE(inList.count(v)) << scene.name << " " << kind.code << " -> " << v;
+                // ...that the streamer can take: one placed before this kind in the pool or beyond the
+                // segments it keeps ahead. Anything in between is never used.
+                const auto at = [&](const std::string& code) {
+                    return std::find(scene.codeList.begin(), scene.codeList.end(), code) - scene.codeList.begin();
+                };
+                const auto k = at(kind.code), i = at(v);
+                EXPECT_TRUE(i < k || i >= k + TerrainController{}.maxShowTerrainFront)
+                    << scene.name << " " << kind.code << " -> " << v << " can never appear";
             }
         EXPECT_TRUE(hasVariants) << scene.name;
         EXPECT_GT(scene.codeList.size(), 5u) << "the chain of 4 (5 on the bonus road) needs more instances";
