@@ -82,3 +82,25 @@ TEST_F(GameViews, BannersAndBoxes) {
     }
 }
 }  // namespace
+
+namespace {
+TEST_F(GameViews, RunEffects) {
+    TutorialDone();
+    StoredKeys(5);
+    BootToMenu();
+    StartRun();
+    HeroController* hero = HeroController::Main();
+    ASSERT_NE(hero, nullptr);
+    hero->CreateEffectItemFly(1);
+    Seconds(0.5f);
+    Shot("speed_lines");
+    hero->RemoveEffectItemFly();
+    ASSERT_TRUE(Modules::HandleReborn());
+    Frames(8);
+    Shot("revival_burst");
+    Seconds(1.0f);
+    hero->RebornSkis();
+    Frames(8);
+    Shot("board_crash");
+}
+}  // namespace

@@ -61,6 +61,16 @@ TimerPanelTemplates BuildTimerPanelTemplates(engine::Runtime& rt);
 // canvas: the panels' local x of -490 and 250 land inside the screen at its scale.
 engine::SceneObject& BuildTimerPanelContainer(engine::Runtime& rt, engine::SceneObject& uiParent);
 
+// ---- Run effects ----
+// The speed lines of a flight, the revival burst and the splinters of a board that takes a crash,
+// each an emitter that stays at the hero (Modules::parSpeedFly, parReborn, parSkisCollider).
+struct RunEffects {
+    engine::SceneObject* parSpeedFly = nullptr;
+    engine::SceneObject* parReborn = nullptr;
+    engine::SceneObject* parSkisCollider = nullptr;
+};
+RunEffects BuildRunEffects(engine::Runtime& rt);
+
 // ---- Hero dressing ----
 engine::SceneObject& BuildShadowTemplate(engine::Runtime& rt);
 // A ray point above the hero's feet and the ShadowFixed that keeps the shadow on terrain and barriers.

@@ -43,6 +43,10 @@ void WireTemplates(engine::Runtime& rt, PageMainGame& page) {
     companions::TimerPanelTemplates panels = companions::BuildTimerPanelTemplates(rt);
     page.panelShowEatItemsLeft = panels.left;
     page.panelShowEatItemsRight = panels.right;
+    companions::RunEffects effects = companions::BuildRunEffects(rt);
+    page.parSpeedFly = effects.parSpeedFly;
+    page.parReborn = effects.parReborn;
+    page.parSkisCollider = effects.parSkisCollider;
 }
 
 // The run's boxes on their own canvas above the page layers.

@@ -208,13 +208,14 @@ void BuildGuide(engine::Runtime& rt, engine::SceneObject& hud, PageMainGame& pag
     engine::SceneObject& guide = look::FullNode(rt, hud, "PanelGameGuide");
     // Low on the screen, over the stretch of road the hero has already passed, so the street ahead
     // stays in view while the player reads the step.
-    engine::SceneObject& band = Pinned(rt, guide, "Band", {0.5f, 0.5f}, {0, -290}, {380, 110});
+    engine::SceneObject& band = Pinned(rt, guide, "Band", {0.5f, 0.5f}, {0, -285}, {380, 124});
     look::AddImage(band, look::RoundedSprite(), look::kBannerBack).raycastTarget = false;
-    engine::SceneObject& text = look::Node(rt, band, "TextGuide", {0, 24}, {360, 44});
+    // Room for two lines: the hoverboard step's text wraps and must not shrink to fit one.
+    engine::SceneObject& text = look::Node(rt, band, "TextGuide", {0, 20}, {360, 76});
     look::AddText(text, "Swipe left", 30, look::kText);
-    engine::SceneObject& arrow = look::Node(rt, band, "ArrowGuide", {0, -26}, {52, 52});
+    engine::SceneObject& arrow = look::Node(rt, band, "ArrowGuide", {0, -36}, {46, 46});
     look::AddImage(arrow, look::ArrowSprite(), look::kAccent).raycastTarget = false;
-    engine::SceneObject& item = look::Node(rt, band, "IconItemBuy", {140, -26}, {48, 48});
+    engine::SceneObject& item = look::Node(rt, band, "IconItemBuy", {140, -30}, {48, 48});
     engine::UiImage& itemIcon = look::AddImage(item, icons::Rocket(), look::kAccent);
     itemIcon.raycastTarget = false;
     itemIcon.setEnabled(false);
