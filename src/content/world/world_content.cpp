@@ -158,8 +158,10 @@ StreetCamera AddStreetToCamera(engine::Runtime& rt, engine::SceneObject& camera)
     skyMaterial->setUnlit(true);
     skyMaterial->setDoubleSided(true);
     skyMaterial->setFogged(false);
-    engine::SceneObject& sky = street::AddVisual(rt, camera, "Sky", street::Sphere(450), skyMaterial, Vec3());
-    sky.get<engine::MeshRenderer>()->bendable = false;
+    // The sky is one plain colour, so the camera clears to it (SceneLook keeps the two in step) and no
+    // mesh is drawn: a sphere round the camera cost more than the whole street under a software
+    // renderer, and even a card behind everything shaded a third of the screen for nothing.
+    engine::SceneObject& sky = rt.create("Sky", &camera);
     sky.add<RotateSkyBox>().myMatSky = skyMaterial;
     out.sky = &sky;
 

@@ -118,8 +118,12 @@ bool DesktopApp::runFrame() {
     lastCounter_ = now;
     const float dt = options_.fixedFrameTime > 0 ? options_.fixedFrameTime : wall;
     rt_.frame(dt);
+    const std::uint64_t drawStart = SDL_GetPerformanceCounter();
     render();
     SDL_GL_SwapWindow(window_);
+    if (options_.measureRender) gl::Finish();
+    lastRenderMicros_ = static_cast<double>(SDL_GetPerformanceCounter() - drawStart) * 1e6 /
+                        static_cast<double>(SDL_GetPerformanceFrequency());
     pace();
     return !quit_;
 }

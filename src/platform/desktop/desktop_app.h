@@ -28,6 +28,9 @@ struct DesktopOptions {
     // Seconds each frame advances the game by; 0 uses the wall clock. Tests set it so what a frame
     // shows never depends on how loaded the machine is.
     float fixedFrameTime = 0;
+    // Waits for the GPU after each swap, so lastRenderMicros() holds the whole cost of drawing (a
+    // software renderer otherwise finishes a frame during the next one). For measuring only.
+    bool measureRender = false;
 };
 
 // The desktop backend: an SDL2 window with an OpenGL 3.3 core context, input, sound and the renderer.
@@ -51,6 +54,8 @@ public:
     bool saveScreenshot(const std::string& path);
 
     Vec2 drawableSize() const { return drawable_; }
+    // Microseconds the last runFrame() spent from its first draw call to the end of its buffer swap.
+    double lastRenderMicros() const { return lastRenderMicros_; }
     void setLanguage(const std::string& code);
     // Valid after a successful init().
     SceneRenderer& sceneRenderer() { return *scene_; }
@@ -75,6 +80,7 @@ private:
     Vec2 drawable_;
     std::uint64_t lastCounter_ = 0;
     bool quit_ = false;
+    double lastRenderMicros_ = 0;
     std::string glRenderer_;
 };
 
