@@ -46,6 +46,11 @@ std::string autopilotReport(const HeadlessRun& run, const AutopilotStats& stats)
     line["best_score"] = static_cast<long long>(std::floor(stats.bestScore));
     line["coins"] = stats.coins;
     line["peak_rss_mb"] = Rounded(PeakRssMb(), 1);
+    if (!run.renderMicros.empty()) {
+        line["fps_p50"] = Rounded(Percentile(run.framesPerSecond, 0.50), 1);
+        line["render_us_p50"] = Rounded(Percentile(run.renderMicros, 0.50), 1);
+        line["render_us_p99"] = Rounded(Percentile(run.renderMicros, 0.99), 1);
+    }
     return line.dump();
 }
 

@@ -1,4 +1,5 @@
 #ifdef ZORVIK_HAS_DESKTOP
+#include <chrono>
 #include <iostream>
 
 #include "app/quit_signal.h"
@@ -6,22 +7,36 @@
 #include "platform/core/runtime.h"
 #include "platform/desktop/desktop_app.h"
 
-int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string& language, const FrameHooks& hooks) {
+int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string& language, const FrameHooks& hooks,
+               HeadlessRun& run) {
+    using Clock = std::chrono::steady_clock;
     engine::DesktopOptions desktop;
     desktop.width = options.width;
     desktop.height = options.height;
     desktop.language = language;
+    desktop.measureRender = options.autopilot;
     engine::DesktopApp app(rt, desktop);
     std::string error;
     if (!app.init(error)) {
         std::cerr << "zorvik: cannot start the window: " << error << "\n";
         return 1;
     }
+    const auto start = Clock::now();
+    auto last = start;
     while (!quitSignalled() && !(hooks.quit && hooks.quit())) {
         if (options.seconds && rt.time().realTime >= *options.seconds) break;
         if (hooks.beforeFrame) hooks.beforeFrame();
         if (!app.runFrame()) break;
+        const auto now = Clock::now();
+        const float interval = std::chrono::duration<float>(now - last).count();
+        last = now;
+        run.frameMicros.push_back(static_cast<float>(app.lastFrameMicros()));
+        run.renderMicros.push_back(static_cast<float>(app.lastRenderMicros()));
+        if (interval > 0) run.framesPerSecond.push_back(1.0f / interval);
+        ++run.frames;
     }
+    run.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    run.simSeconds = rt.time().realTime;
     if (!options.screenshot.empty() && !app.saveScreenshot(options.screenshot)) {
         std::cerr << "zorvik: could not write the screenshot " << options.screenshot << "\n";
         return 1;

@@ -9,6 +9,7 @@
 #include "content/scenes/rate_box.h"
 #include "content/world/world_content.h"
 #include "flow/debug_controller.h"
+#include "flow/debug_overlay_key.h"
 #include "flow/message_save_me.h"
 #include "flow/page_main_game.h"
 #include "platform/render/camera.h"
@@ -101,11 +102,12 @@ void WireDebugOverlay(engine::Runtime& rt) {
     engine::SceneObject& text = flow_look::Node(rt, overlay, "TextDebug", {0, 0}, {460, 780});
     auto& label = flow_look::AddText(text, "", 14, engine::Color(1, 1, 1, 0.8f), "Body", engine::UiAlignment::upperLeft);
     label.bestFit = false;
-    text.setShown(false);  // a developer shows it; the controller keeps its length in check meanwhile
-    overlay.addWith<DebugController>([&](DebugController& d) {
+    text.setShown(false);  // F3 shows it; the controller keeps its length in check meanwhile
+    auto& controller = overlay.addWith<DebugController>([&](DebugController& d) {
         d.textDebug = &label;
         d.checkFPS = false;
     });
+    overlay.add<DebugOverlayKey>().debug = &controller;
 }
 
 }  // namespace

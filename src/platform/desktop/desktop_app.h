@@ -48,6 +48,8 @@ public:
     // Input, one runtime frame, drawing, present; false once the window was closed or quit requested.
     bool runFrame();
     void requestQuit() { quit_ = true; }
+    // F11: the desktop's full screen and back; the UI scales from its 480 × 800 reference either way.
+    void toggleFullscreen();
 
     // Draws the current state once more and reads it back (rows from the top).
     Image captureFrame();
@@ -56,6 +58,8 @@ public:
     Vec2 drawableSize() const { return drawable_; }
     // Microseconds the last runFrame() spent from its first draw call to the end of its buffer swap.
     double lastRenderMicros() const { return lastRenderMicros_; }
+    // Microseconds the last runFrame() spent on input, game frame, drawing and swap (pacing excluded).
+    double lastFrameMicros() const { return lastFrameMicros_; }
     void setLanguage(const std::string& code);
     // Valid after a successful init().
     SceneRenderer& sceneRenderer() { return *scene_; }
@@ -81,6 +85,7 @@ private:
     std::uint64_t lastCounter_ = 0;
     bool quit_ = false;
     double lastRenderMicros_ = 0;
+    double lastFrameMicros_ = 0;
     std::string glRenderer_;
 };
 
