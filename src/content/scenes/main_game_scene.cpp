@@ -22,7 +22,10 @@ namespace {
 
 engine::SceneObject& CanvasRoot(engine::Runtime& rt, const std::string& name, int sortingOrder) {
     engine::SceneObject& root = rt.create(name);
-    root.addWith<engine::UiCanvas>([&](engine::UiCanvas& c) { c.sortingOrder = sortingOrder; });
+    root.addWith<engine::UiCanvas>([&](engine::UiCanvas& c) {
+        c.sortingOrder = sortingOrder;
+        c.fitInside = true;  // any window shape keeps the whole layout
+    });
     root.add<engine::UiRect>();
     return root;
 }
