@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "schema_migration.h"
 #include "store_sql.h"
 
 namespace score_server {
@@ -32,7 +33,9 @@ public:
         }
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
         Exec("PRAGMA journal_mode=WAL");
-        Exec("PRAGMA synchronous=NORMAL");
+        // FULL syncs the log at every commit: a "Done" survives a power cut, not only a killed
+        // process. Group commits keep that to one sync per batch of posts.
+        Exec("PRAGMA synchronous=FULL");
         Exec("PRAGMA wal_autocheckpoint=0");
     }
     ~Connection() { sqlite3_close_v2(db_); }
@@ -126,12 +129,18 @@ public:
         return rows;
     }
 
-    std::optional<int64_t> StoredBest(const std::string& idHash) override {
+    std::optional<PlayerRow> StoredBest(const std::string& idHash) override {
         best_.Start().Bind(idHash);
-        std::optional<int64_t> score;
-        if (best_.Step()) score = best_.Int(0);
+        std::optional<PlayerRow> row;
+        if (best_.Step()) {
+            row.emplace();
+            row->score = best_.Int(0);
+            row->name = best_.Text(1);
+            row->avatar = best_.Text(2);
+            row->country = best_.Text(3);
+        }
         best_.Finish();
-        return score;
+        return row;
     }
 
 private:
@@ -143,6 +152,7 @@ class SqliteWriter final : public ScoreWriter {
 public:
     explicit SqliteWriter(const std::filesystem::path& file)
         : db_(file), load_(db_, store_sql::kLoadPlayer), save_(db_, store_sql::kSavePlayer),
+          apply_(db_, store_sql::ApplyPost("max").c_str()), refresh_(db_, store_sql::kRefreshRaceFigure),
           begin_(db_, "BEGIN IMMEDIATE"), commit_(db_, "COMMIT"), rollback_(db_, "ROLLBACK") {
         // Posts land at random places in the id index; a larger page cache keeps them off the disk.
         db_.Exec("PRAGMA cache_size=-65536");
@@ -166,6 +176,21 @@ public:
         return row;
     }
 
+    PlayerRow Apply(const std::string& idHash, const ScorePost& post, int64_t reached) override {
+        apply_.Start().Bind(idHash).Bind(post.name).Bind(post.avatar).Bind(post.country).Bind(post.score);
+        apply_.Bind(reached).Bind(int64_t{post.win}).Bind(int64_t{post.lose}).Bind(int64_t{post.fail}).Bind(post.batch);
+        if (!apply_.Step()) throw StoreError("upsert returned no row");
+        PlayerRow row{apply_.Text(0), apply_.Text(1), apply_.Text(2), apply_.Int(3),
+                      apply_.Int(4),  apply_.Int(5),  apply_.Int(6),  apply_.Int(7)};
+        apply_.Finish();
+        if (post.HasRaces()) {
+            refresh_.Start().Bind(idHash);
+            refresh_.Step();
+            refresh_.Finish();
+        }
+        return row;
+    }
+
     void Save(const std::string& idHash, const PlayerRow& row) override {
         save_.Start().Bind(idHash).Bind(row.name).Bind(row.avatar).Bind(row.country).Bind(row.score).Bind(row.reached);
         save_.Bind(row.wins).Bind(row.losses).Bind(row.breaks).Bind(row.RaceFigure()).Bind(row.Races());
@@ -180,7 +205,7 @@ private:
         statement.Finish();
     }
     Connection db_;
-    Statement load_, save_, begin_, commit_, rollback_;
+    Statement load_, save_, apply_, refresh_, begin_, commit_, rollback_;
 };
 
 }  // namespace
@@ -188,9 +213,24 @@ private:
 SqliteScoreStore::SqliteScoreStore(std::filesystem::path file) : file_(std::move(file)) {
     TurnOffAllocationCounting();
     {
+        // One transaction that takes the write lock first: two servers starting on one file create
+        // and migrate the schema one after the other.
         Connection db(file_);
-        db.Exec(store_sql::kPlayersTable);
-        for (const char* sql : store_sql::kRankingIndexes) db.Exec(sql);
+        db.Exec("BEGIN EXCLUSIVE");
+        try {
+            MigrateSchema([&](const char* sql) { db.Exec(sql); },
+                          [&]() -> std::optional<int> {
+                              Statement read(db, store_sql::kReadVersion);
+                              std::optional<int> version;
+                              if (read.Start().Step()) version = static_cast<int>(read.Int(0));
+                              read.Finish();
+                              return version;
+                          });
+            db.Exec("COMMIT");
+        } catch (...) {
+            db.Exec("ROLLBACK");
+            throw;
+        }
     }
     checkpointer_ = std::thread([this] { Checkpoint(); });
 }

@@ -41,10 +41,14 @@ std::string usageText() {
            "  --size WxH         window size in pixels (default 480x800)\n"
            "  --language CODE    UI language instead of the system's (e.g. EN, VI, JA)\n"
            "  --autopilot        let the game play itself\n"
+           "  --record           with --autopilot: record every run into DIR/recordings\n"
            "  --seconds N        quit after N seconds of game time\n"
            "  --seed S           random seed, for repeatable runs\n"
            "  --screenshot FILE  save the last frame as PNG on quit\n"
            "  --demo             show the renderer's self-check scene instead of the game\n"
+           "  --ads LIST         local test ads: on, none, fail, or network=ready|none|fail,...\n"
+           "                     for the networks video, interstitial, fallback (default on)\n"
+           "  --store MODE       local store: open, offline or decline (default open)\n"
            "  --help             show this text\n";
 }
 
@@ -81,6 +85,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         } else if (flag == "--autopilot") {
             if (!noValue()) return r;
             o.autopilot = true;
+        } else if (flag == "--record") {
+            if (!noValue()) return r;
+            o.record = true;
         } else if (flag == "--demo") {
             if (!noValue()) return r;
             o.demo = true;
@@ -127,6 +134,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.seed = static_cast<std::uint64_t>(s);
+        } else if (flag == "--ads") {
+            if (!needValue()) return r;
+            if (!engine::parseAdScript(value, o.ads, r.error)) return r;
+        } else if (flag == "--store") {
+            if (!needValue()) return r;
+            if (!engine::parseStoreMode(value, o.store, r.error)) return r;
         } else if (flag == "--screenshot") {
             if (!needValue()) return r;
             if (value.empty()) {
@@ -139,5 +152,6 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (o.record && !o.autopilot) r.error = "--record works with --autopilot (a player presses the record button)";
     return r;
 }

@@ -1,11 +1,18 @@
 #include "app/game_services.h"
 
+#include "app/local_store_sheet.h"
+#include "content/flow/flow_look.h"
+
 #include "platform/log.h"
 #include "platform/platform_services.h"
 #include "platform/services/atomic_file.h"
 #include "platform/services/curl_http_client.h"
+#include "platform/services/desktop_notification_scheduler.h"
 #include "platform/services/file_preference_store.h"
 #include "platform/services/fixed_location_service.h"
+#include "platform/services/local_ad_service.h"
+#include "platform/services/local_store.h"
+#include "platform/services/memory_notification_scheduler.h"
 #include "platform/services/system_device_facts.h"
 
 namespace {
@@ -31,11 +38,35 @@ GameServices::GameServices(const AppOptions& options, const std::string& dataDir
     device_ = std::make_unique<engine::SystemDeviceFacts>(facts);
     http_ = std::make_unique<engine::CurlHttpClient>();
     location_ = std::make_unique<engine::FixedLocationService>();
+    engine::OverlayLook look;
+    look.rounded = content::flow_look::RoundedSprite();
+    ads_ = std::make_unique<engine::LocalAdService>(options.ads, look);
+    engine::LocalStoreOptions store;
+    store.receiptLogPath = dataDirectory + "/receipts.log";
+    store.sheet = LocalStoreSheet();
+    store.language = device_->systemLanguage();
+    store.look = look;
+    store.mode = options.store;
+    store_ = std::make_unique<engine::LocalStore>(std::move(store));
+    if (options.headless) {
+        notifications_ = std::make_unique<engine::MemoryNotificationScheduler>();
+    } else {
+        engine::DesktopNotificationOptions reminders;
+        reminders.dataDirectory = dataDirectory;
+        auto desktop = std::make_unique<engine::DesktopNotificationScheduler>(reminders);
+        desktopNotifications_ = desktop.get();
+        notifications_ = std::move(desktop);
+    }
     engine::PlatformServices& s = engine::services();
     s.preferences = preferences_.get();
     s.device = device_.get();
     s.http = http_.get();
     s.location = location_.get();
+    s.videoAds = ads_.get();
+    s.interstitialAds = ads_.get();
+    s.fallbackAds = ads_.get();
+    s.store = store_.get();
+    s.notifications = notifications_.get();
 }
 
 GameServices::~GameServices() {
@@ -43,6 +74,11 @@ GameServices::~GameServices() {
     engine::services() = {};
 }
 
-void GameServices::poll() { http_->poll(); }
+void GameServices::poll() {
+    http_->poll();
+    ads_->poll();
+    store_->poll();
+    if (desktopNotifications_) desktopNotifications_->poll();
+}
 
 bool GameServices::quitRequested() const { return device_->quitRequested(); }

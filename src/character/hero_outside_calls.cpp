@@ -22,7 +22,11 @@ namespace {
 // The chaser is created under the main page's root.
 std::vector<EnemyController*> Chasers() { return FindAll<EnemyController>(Modules::containMainGame.get()); }
 
-std::vector<PageMainGame*> MainPages() { return FindAll<PageMainGame>(Modules::containMainGame.get()); }
+// The main page sits on the main camera, outside the main page's root.
+std::vector<PageMainGame*> MainPages() {
+    PageMainGame* page = PageMainGame::Find();
+    return page ? std::vector<PageMainGame*>{page} : std::vector<PageMainGame*>{};
+}
 
 }  // namespace
 
@@ -103,11 +107,6 @@ void StopRecording() {
 
 void HideChallengeLater() {
     for (PageMainGame* p : MainPages()) p->callAfter("AudoHideChallenge", 2.0f, [p] { p->AudoHideChallenge(); });
-}
-
-void ShowInterstitial() {
-    // Hook for the advertising manager, which decides whether an interstitial is shown. It is not in
-    // the game yet; until it is, a crash shows none.
 }
 
 // The room manager is another subsystem's component; it takes these as named messages.

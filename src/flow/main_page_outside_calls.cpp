@@ -3,21 +3,14 @@
 #include "flow/message_buy_keys.h"
 #include "flow/message_game.h"
 #include "flow/message_save_me.h"
+#include "monetisation/cooldown_box.h"
 #include "platform/animation/animation_state_machine.h"
 #include "platform/core/scene_object.h"
 
-#if __has_include("monetisation/ad_manager.h")
-#include "monetisation/ad_manager.h"
-#define MAIN_PAGE_HAS_ADS 1
-#endif
 
 namespace main_page_calls {
 namespace {
 
-template <class M = Modules>
-void ModulesShareButton(engine::SceneObject* button) {
-    if constexpr (requires { M::SetStatusButShareVideo(button); }) M::SetStatusButShareVideo(button);
-}
 template <class M = Modules>
 void ModulesShareFB() {
     if constexpr (requires { M::ClickShareFB(); }) M::ClickShareFB();
@@ -28,10 +21,6 @@ void ModulesShareFB() {
 void PlayFree(const AudioClipRef& clip) { Modules::PlayAudioClipFree(clip, false); }
 
 void PlayLoop(const AudioClipRef& clip, engine::SceneObject* at) { Modules::PlayAudioClipLoop(clip, at); }
-
-void SetStatusButShareVideo(engine::SceneObject* button) {
-    if (button) ModulesShareButton(button);
-}
 
 void FireTrigger(engine::SceneObject* obj, const char* trigger) {
     if (!obj) return;
@@ -48,19 +37,12 @@ void StartShowMessage(engine::SceneObject* box) {
 void ShowMessageBox(engine::SceneObject* box) {
     if (!box) return;
     if (auto* pause = box->get<MessageGame>()) return pause->ShowMessageBox();
+    if (auto* cooldown = box->get<CooldownBox>()) return cooldown->ShowMessageBox();
     box->send("ShowMessageBox");
 }
 
 void CallStart(engine::SceneObject* obj) {
     if (obj) obj->send("CallStart");
-}
-
-void ShowInterstitial() {
-#ifdef MAIN_PAGE_HAS_ADS
-    if constexpr (requires { AdManager::Instance(); }) {
-        if (auto* ads = AdManager::Instance()) ads->ShowInterstitial();
-    }
-#endif
 }
 
 void ClickShareFB() { ModulesShareFB(); }
@@ -72,11 +54,5 @@ void InviteFriends(const std::string& message, const std::string& title, int max
     (void)title;
     (void)maxRecipients;
 }
-
-bool RecorderStart() { return false; }
-bool RecorderPause() { return false; }
-bool RecorderResume() { return false; }
-void RecorderStop() {}
-bool RecorderShare() { return false; }
 
 }  // namespace main_page_calls

@@ -210,6 +210,9 @@ public:
     static inline int winNow = 0;
     static inline int loseNow = 0;
     static inline int failNow = 0;
+    // Names the race counts above for the score server, so a post sent again after a lost reply is
+    // counted once; renewed when a post carrying them is accepted. Empty until the first post.
+    static inline std::string postBatch;
     static inline int bonusFirst = 0;
     static inline int bonusWin = 0;
     static inline int totalWin = 0;
@@ -328,7 +331,11 @@ public:
     static void SetAllowHoverbike(bool valueSet);
     static void ShowPanelEffectAddPoint(int pointAdd, engine::Vec3 location, engine::SceneObject* parent,
                                         float timeDestroy);
+    // Pays the pending rewarded video of kind "Skis" or "Key" (src/monetisation/modules_reward.cpp).
+    static void RewardKeysSkis();
     // Effect and music players (src/flow/modules_audio.cpp).
     static void PlayAudioClipFree(const AudioClipRef& audio, bool typeCoin);
     static void PlayAudioClipLoop(const AudioClipRef& audio, engine::SceneObject* tran);
+    // Share-video button: usable while the gameplay recorder has a recording (src/flow/modules_share_video.cpp).
+    static void SetStatusButShareVideo(engine::SceneObject* objButton);
 };

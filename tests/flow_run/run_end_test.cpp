@@ -35,7 +35,8 @@ TEST_F(RunEndTest, TheEndOfARunOpensTheRightPageAndKeepsCoinsAndBest) {
         Modules::totalMysteryBox = c.mysteryBoxes;
         Modules::nextPageOpenBox = "";
         Modules::containMainGame->setShown(true);
-        int before[] = {highScorePage->starts, openBoxPage->starts, achievementPage->starts};
+        int before[] = {highScorePage->starts, achievementPage->starts};
+        openBoxPage->openDone = true;  // what the last box left; a start makes the page ready again
         for (auto* root : {&Modules::containHighScore, &Modules::containOpenBox, &Modules::containAchievement})
             (*root)->setShown(false);
 
@@ -47,8 +48,8 @@ TEST_F(RunEndTest, TheEndOfARunOpensTheRightPageAndKeepsCoinsAndBest) {
         EXPECT_FALSE(Modules::containMainGame->shownSelf());
         std::string page = c.page;
         EXPECT_EQ(highScorePage->starts - before[0], page == "high score" ? 1 : 0);
-        EXPECT_EQ(openBoxPage->starts - before[1], page == "mystery box" ? 1 : 0);
-        EXPECT_EQ(achievementPage->starts - before[2], page == "rankings" ? 1 : 0);
+        EXPECT_EQ(!openBoxPage->openDone, page == "mystery box");
+        EXPECT_EQ(achievementPage->starts - before[1], page == "rankings" ? 1 : 0);
         EXPECT_EQ(Modules::containHighScore->shownSelf(), page == "high score");
         EXPECT_EQ(Modules::containOpenBox->shownSelf(), page == "mystery box");
         EXPECT_EQ(Modules::containAchievement->shownSelf(), page == "rankings");
@@ -124,6 +125,10 @@ TEST_F(RunEndTest, ARevivalClearsBarriersAndPickupsAroundTheHeroOnly) {
     Modules::mainCharacter = &hero;
     EnemyController& chaser = rt.create("Chaser", Modules::containMainGame.get()).add<EnemyController>();
     chaser.overGame = true;
+    chaser.pointZNear = -6;
+    chaser.pointZFar = -40;
+    engine::SceneObject& chaserMesh = rt.create("Mesh", chaser.object());
+    Modules::distanceEnemy = 0;  // the chaser caught the hero
     engine::SceneObject& reborn = rt.create("ParReborn");
     auto& sparks = rt.create("Sparks", &reborn).addWith<engine::ParticleEmitter>(
         [](engine::ParticleEmitter& e) { e.playOnShow = false; });
@@ -159,6 +164,9 @@ TEST_F(RunEndTest, ARevivalClearsBarriersAndPickupsAroundTheHeroOnly) {
     ASSERT_TRUE(Modules::HandleReborn());
     EXPECT_NEAR(hero.position().x, 0, 1e-4) << "the hero restarts in the middle lane";
     EXPECT_FALSE(chaser.overGame) << "the chaser follows again";
+    EXPECT_EQ(Modules::distanceEnemy, 2);
+    EXPECT_FLOAT_EQ(chaser.object()->position().z, -40) << "the chaser waits far behind, out of sight";
+    EXPECT_FALSE(chaserMesh.shownSelf());
     EXPECT_TRUE(sparks.isPlaying()) << "the revival particles may sit on a child";
     EXPECT_FALSE(nearCoin.shownSelf());
     EXPECT_FALSE(nearBarrier.shownSelf());

@@ -2,19 +2,27 @@
 #include "content/companions/companion_content.h"
 #include "content/flow/flow_content.h"
 #include "content/flow/flow_look.h"
+#include "content/monetisation/monetisation_content.h"
+#include "content/progression/progression_content.h"
 #include "content/scenes/effect_panel.h"
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/main_page_layout.h"
 #include "content/scenes/page_roots.h"
 #include "content/scenes/rate_box.h"
+#include "content/scenes/recorder_controls.h"
 #include "content/world/world_content.h"
 #include "flow/debug_controller.h"
 #include "flow/debug_overlay_key.h"
 #include "flow/message_save_me.h"
 #include "flow/page_main_game.h"
+#include "locale/message_list_language.h"
+#include "locale/message_setting.h"
+#include "platform/core/layers.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
 #include "platform/ui/ui_canvas.h"
+#include "progression/list_character_use.h"
 #include "world/terrain_controller.h"
 
 namespace content {
@@ -30,9 +38,15 @@ engine::SceneObject& CanvasRoot(engine::Runtime& rt, const std::string& name, in
     return root;
 }
 
-void WireTemplates(engine::Runtime& rt, PageMainGame& page) {
-    Modules::listHeroUse = BuildHeroTemplates(rt);
-    Modules::listSkisUse = BuildBoardTemplates(rt);
+// The catalogue of heroes and boards, handed to the shared state when the scene starts.
+ListCharacterUse& WireCatalogue(engine::Runtime& rt) {
+    return rt.create("ListCharacterUse").addWith<ListCharacterUse>([&](ListCharacterUse& c) {
+        c.listHeroUse = BuildHeroTemplates(rt);
+        c.listSkisUse = BuildBoardTemplates(rt);
+    });
+}
+
+PowerUpModels WireTemplates(engine::Runtime& rt, PageMainGame& page) {
     PowerUpModels models = BuildPowerUpModels(rt);
     page.itemShoeLeft = models.shoeLeft;
     page.itemShoeRight = models.shoeRight;
@@ -51,10 +65,11 @@ void WireTemplates(engine::Runtime& rt, PageMainGame& page) {
     page.parSpeedFly = effects.parSpeedFly;
     page.parReborn = effects.parReborn;
     page.parSkisCollider = effects.parSkisCollider;
+    return models;
 }
 
 // The run's boxes on their own canvas above the page layers.
-void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& page) {
+void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& page, engine::SceneObject* curvedWorld) {
     engine::SceneObject& boxes = CanvasRoot(rt, "Boxes", 10);
     flow::SaveMeBox saveMe = flow::BuildSaveMeBox(rt, boxes);
     page.mesSaveMeBox = saveMe.root;
@@ -64,6 +79,7 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
     page.textTotalKeySave = buyKeys.textTotalKeySave;
     page.textButApply = buyKeys.textButApply;
     page.textButCancel = buyKeys.textButCancel;
+    monetisation::BuildStoreButtons(rt, *buyKeys.storeButtons, ModificationType::Key);
     flow::BonusFirstBox bonus = flow::BuildBonusFirstBox(rt, boxes);
     page.bonusFirstBox = bonus.root;
     page.textTitleBonusFirst = bonus.textTitleBonusFirst;
@@ -72,6 +88,15 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
     flow::PauseBox pause = flow::BuildPauseBox(rt, boxes);
     page.mesGame = pause.root;
     page.mesCountTime = pause.countTime;
+    // Settings and the language list open above the pause box, the list above the settings.
+    flow::SettingsBox settings = flow::BuildSettingsBox(rt, boxes);
+    flow::LanguageBox languages = flow::BuildLanguageBox(rt, boxes);
+    settings.box->listLanguages = languages.root;
+    settings.box->curvedWorld = curvedWorld;
+    languages.box->settingBox = settings.root;
+    languages.box->Box = pause.root;
+    page.mesSetting = settings.root;
+    page.listLanguageBox = languages.root;
     engine::Handle<PageMainGame> target(&page);
     if (pause.buttonSetting)
         pause.buttonSetting->addClickListener([target] {
@@ -79,6 +104,7 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
         });
     for (engine::SceneObject* share : {saveMe.butShareVideo, pause.butShareVideo}) {
         if (!share) continue;
+        if (auto* image = share->get<engine::UiImage>()) AddShareButtonLook(*share, image->color);
         if (auto* b = share->get<engine::UiButton>()) {
             engine::Handle<engine::SceneObject> self(share);
             b->addClickListener([target, self] {
@@ -90,14 +116,17 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
     page.rateBox = &BuildRateBox(rt, boxes);
     page.missionsBox = flow::BuildMissionsBox(rt, boxes, camera).root;
     page.challengeBox = flow::BuildChallengeBox(rt, boxes, camera).root;
+    monetisation::CooldownBoxes free = monetisation::BuildCooldownBoxes(rt, boxes, page.textKey.get(), page.textSkis.get());
+    page.getKeysBox = free.getKeysBox;
+    page.getSkisBox = free.getSkisBox;
 }
 
-void WirePages(engine::Runtime& rt, PageMainGame& page) {
-    page.containHeroConstruct = BuildPageRoot(rt, "ContainHeroConstruct", "Heroes").root;
+void WirePages(engine::Runtime& rt, PageMainGame& page, const ListCharacterUse& catalogue, const PowerUpModels& models) {
+    page.containHeroConstruct = &BuildHeroPage(rt, catalogue);
     page.containAchievement = BuildPageRoot(rt, "ContainAchievement", "Top Run").root;
-    page.containShopItem = BuildPageRoot(rt, "ContainShopItem", "Shop").root;
+    page.containShopItem = &BuildShopPage(rt, models, catalogue);
     page.containHighScore = BuildPageRoot(rt, "ContainHighScore", "High Score").root;
-    page.containOpenBox = BuildPageRoot(rt, "ContainOpenBox", "Mystery Box").root;
+    page.containOpenBox = &BuildBoxPage(rt);
 }
 
 void WireDebugOverlay(engine::Runtime& rt) {
@@ -117,6 +146,7 @@ void WireDebugOverlay(engine::Runtime& rt) {
 
 void BuildMainGameScene(engine::Runtime& rt) {
     engine::Runtime::Build build(rt);
+    const ListCharacterUse& catalogue = WireCatalogue(rt);
 
     // The main page root holds the menu and HUD layers and, at run time, the hero and the chaser.
     engine::SceneObject& mainRoot = CanvasRoot(rt, "ContainMainGame", 0);
@@ -126,6 +156,8 @@ void BuildMainGameScene(engine::Runtime& rt) {
     camera.addWith<engine::Camera>([](engine::Camera& c) {
         c.clearColor = engine::Color(0.55f, 0.75f, 0.95f, 1);
         c.farClip = 600;
+        // The unlit layer holds only the selection page's idle thumbnails, which the page draws itself.
+        c.cullingMask = engine::kAllLayers & ~engine::layers::mask({"QTV-Night"});
     });
     StreetCamera street = AddStreetToCamera(rt, camera);
     companions::SetupFollowCamera(camera);
@@ -134,13 +166,15 @@ void BuildMainGameScene(engine::Runtime& rt) {
     page.parentCam = &rig;
     page.panelFakeCity = street.fakeCity;
 
-    WireTemplates(rt, page);
+    const PowerUpModels models = WireTemplates(rt, page);
     RivalEffect rival = BuildMainPageLayout(rt, mainRoot, page);
     street.terrain->effectAvatar = rival.effectAvatar;
     street.terrain->containEffectAvatar = rival.containEffectAvatar;
-    WireBoxes(rt, camera, page);
-    WirePages(rt, page);
+    WireBoxes(rt, camera, page, street.curvedWorld);
+    BuildRecorderControls(rt, camera, page);
+    WirePages(rt, page, catalogue, models);
     WireDebugOverlay(rt);
+    flow::BuildReminder(rt, CanvasRoot(rt, "Notices", 35));
     // The game opens from behind the loading screen's closed curtain.
     BuildEffectPanel(rt, CanvasRoot(rt, "Curtain", 30), true);
 }
