@@ -104,3 +104,29 @@ TEST_F(GameViews, RunEffects) {
     Shot("board_crash");
 }
 }  // namespace
+
+namespace {
+TEST_F(GameViews, JetpackFlight) {
+    TutorialDone();
+    BootToMenu();
+    StartRun();
+    HeroController* hero = HeroController::Main();
+    ASSERT_NE(hero, nullptr);
+    hero->RunFunctionItem(TypeItems::jetpack, 0, false);
+    for (int i = 0; i < 8; ++i) {
+        Seconds(1.5f);
+        Shot("jetpack_" + std::to_string(i));
+    }
+}
+
+TEST_F(GameViews, AutopilotEverySecond) {
+    TutorialDone();
+    BootToMenu();
+    engine::SceneObject& bot = rt.create("Autopilot");
+    bot.add<Autopilot>();
+    for (int i = 0; i < 60; ++i) {
+        Seconds(1.0f);
+        if (std::getenv("ZORVIK_SHOTS_DIR")) Shot("every_" + std::to_string(i));
+    }
+}
+}  // namespace

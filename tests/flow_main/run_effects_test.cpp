@@ -3,6 +3,7 @@
 #include "character/hero_controller.h"
 #include "game_fixture.h"
 #include "platform/particles/particle_emitter.h"
+#include "world/high_items_controller.h"
 
 namespace {
 
@@ -44,4 +45,20 @@ TEST_F(RunEffects, BuiltInTheSceneAndPlayedByFlightsRevivalsAndBoardCrashes) {
     EXPECT_GT(splinters->count(), 10u);
 }
 
+}  // namespace
+
+namespace {
+// The airborne coins of a flight ride where the flying hero can take them, never at the follow
+// camera's height above him.
+TEST_F(RunEffects, FlightCoinsRideWithinTheFlyingHerosReach) {
+    TutorialDone();
+    BootToMenu();
+    auto* high = Modules::poolOthers ? Modules::poolOthers->get<HighItemsController>() : nullptr;
+    HeroController* hero = HeroController::Main();
+    ASSERT_TRUE(high && hero);
+    for (float flight : {hero->jumpRocketHeight, hero->jumpJumperHeight, hero->jumpCableHeight}) {
+        EXPECT_GE(high->heighItems, flight);
+        EXPECT_LE(high->heighItems, flight + 2) << "the hero's contact volume reaches about two units up";
+    }
+}
 }  // namespace
