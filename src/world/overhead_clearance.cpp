@@ -4,6 +4,7 @@
 
 #include "platform/core/scene_object.h"
 #include "platform/render/camera.h"
+#include "state/modules.h"
 
 void OverheadClearance::onFrame() {
     engine::SceneObject* cover = overhead.get();
@@ -13,8 +14,11 @@ void OverheadClearance::onFrame() {
     const engine::Vec3 origin = object()->position();
     const bool over = std::fabs(eye.z - origin.z) <= halfLength + margin;
     const float underside = origin.y + undersideY;
-    // A camera well above the roof (a flight) sees it from outside: only the slab itself is in the way.
-    const bool inside = eye.y >= underside - margin && eye.y <= underside + 2.0f;
-    const bool show = !(over && inside);
+    // In the way only while the camera is up in or over it and the hero is below it; during a flight
+    // both are above and the structure is the view.
+    engine::SceneObject* hero = Modules::mainCharacter.get();
+    const bool heroBelow = !hero || hero->position().y < underside;
+    const bool inTheWay = over && heroBelow && eye.y >= underside - margin;
+    const bool show = !inTheWay;
     if (cover->shownSelf() != show) cover->setShown(show);
 }

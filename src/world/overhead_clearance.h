@@ -7,9 +7,9 @@ class SceneObject;
 }
 
 // Keeps the hero in view under anything overhead (a tunnel roof, a bridge deck): while the main
-// camera is at or above the underside of `overhead` and over its length, `overhead` is hidden, so the
-// camera never looks out from inside a slab that fills the whole screen. Seen from below or from
-// above (a jetpack flight), the structure stays as it is.
+// camera is over its length and at or above its underside and the hero (Modules::mainCharacter) is
+// below it, `overhead` is hidden, so the camera never looks from inside or from above at a slab that
+// hides the hero. Seen from below, or from above with the hero above too (a flight), it stays.
 class OverheadClearance : public engine::Cloneable<OverheadClearance> {
 public:
     engine::Handle<engine::SceneObject> overhead;
