@@ -130,3 +130,16 @@ TEST_F(GameViews, AutopilotEverySecond) {
     }
 }
 }  // namespace
+
+namespace {
+TEST_F(GameViews, DuckOnAClearRoad) {
+    TutorialDone();
+    BootToMenu();
+    StartRun();
+    HeroController* hero = HeroController::Main();
+    ASSERT_NE(hero, nullptr);
+    hero->MoveDown(false);
+    Frames(10);
+    Shot("duck_clear");
+}
+}  // namespace
