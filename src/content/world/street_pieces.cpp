@@ -141,19 +141,20 @@ void BuildContainers(engine::Runtime& rt, engine::SceneObject& root, const Palet
             PartLook{TypeBarrier::neverFall, TypeFalling::back, true, false, false, true});
 }
 
-// Gold face, a darker raised rim and a bright centre mark, in one mesh: lit, so the coin turns and
-// shades as it spins and never melts into its neighbours or a yellow ramp behind it.
+// A darker gold edge round a raised, brighter face with a centre mark, in one mesh of about 120
+// triangles (dozens of coins are in view at once): lit, so the coin turns and shades as it spins and
+// never melts into its neighbours or a ramp behind it.
 engine::MeshPtr CoinMesh() {
     static const engine::MeshPtr mesh = [] {
         auto m = std::make_shared<engine::Mesh>();
         m->name = "Coin";
-        const auto face = engine::Color(1, 0.78f, 0.12f, 1);
-        const auto rim = engine::Color(0.78f, 0.42f, 0.04f, 1);
-        const auto mark = engine::Color(1, 0.95f, 0.55f, 1);
+        const auto rim = engine::Color(0.8f, 0.45f, 0.05f, 1);
+        const auto face = engine::Color(1, 0.8f, 0.15f, 1);
+        const auto mark = engine::Color(1, 0.95f, 0.6f, 1);
         const engine::Mat4 upright = engine::Mat4::trs(Vec3(), engine::Quat::fromEuler(Vec3(90, 0, 0)), Vec3::one());
-        m->append(*engine::shapes::cylinder(0.44f, 0.1f, 20, face), upright);
-        m->append(*engine::shapes::torus(0.44f, 0.08f, 20, 6, rim), upright);
-        m->append(*engine::shapes::box(Vec3(0.14f, 0.42f, 0.16f), mark), engine::Mat4{});
+        m->append(*engine::shapes::cylinder(0.5f, 0.12f, 14, rim), upright);
+        m->append(*engine::shapes::cylinder(0.38f, 0.17f, 14, face), upright);
+        m->append(*engine::shapes::box(Vec3(0.12f, 0.36f, 0.2f), mark), engine::Mat4{});
         m->changed();
         return m;
     }();
