@@ -54,7 +54,9 @@ engine::MaterialPtr WarningMaterial() {
 engine::SceneObject& AddWarningLamp(engine::Runtime& rt, engine::SceneObject& parent, engine::Vec3 position) {
     static const auto on = Glowing("WarningLampOn", engine::Color(1, 0.62f, 0.05f));
     static const auto off = Lit("WarningLampOff", engine::Color(0.45f, 0.3f, 0.1f));
-    engine::SceneObject& lamp = AddVisual(rt, parent, "WarningLamp", Sphere(0.16f), on, position);
+    // A coarse ball: it is small on screen, and there are many.
+    static const engine::MeshPtr ball = engine::shapes::sphere(0.16f, 4, 6);
+    engine::SceneObject& lamp = AddVisual(rt, parent, "WarningLamp", ball, on, position);
     lamp.addWith<ChangeLightFence>([&](ChangeLightFence& blink) {
         blink.lightRed = on;
         blink.lightGreen = off;

@@ -31,6 +31,22 @@ engine::MeshPtr LaneMarkings(float length) {
     return m;
 }
 
+// Every row of windows on the street side of a house, in one mesh: one draw per house instead of one
+// per row.
+engine::MeshPtr WindowRows(float height, int side) {
+    static std::map<std::pair<int, int>, engine::MeshPtr> cache;
+    auto& m = cache[{static_cast<int>(height * 10), side}];
+    if (m) return m;
+    auto rows = std::make_shared<engine::Mesh>();
+    for (float y = 2.5f; y < height - 1; y += 3.0f)
+        rows->append(*engine::shapes::box(Vec3(0.1f, 1.2f, 7.5f)),
+                     engine::Mat4::trs(Vec3(-side * 3.52f, y - 0.5f * height, 0), engine::Quat::identity(), Vec3::one()));
+    rows->changed();
+    m = engine::tiled(*rows);
+    m->name = "WindowRows";
+    return m;
+}
+
 engine::MaterialPtr LightMaterial(const char* name, engine::Color c) {
     static std::map<std::string, engine::MaterialPtr> cache;
     auto& m = cache[name];
@@ -61,9 +77,7 @@ engine::SceneObject& BuildSides(engine::Runtime& rt, engine::SceneObject& segmen
             engine::SceneObject& house =
                 AddVisual(rt, sides, "House", Box(Vec3(7, height, 9.5f)), pal.building[(seed + n) % 3],
                           Vec3(side * 16.0f, 0.5f * height, z));
-            for (float y = 2.5f; y < height - 1; y += 3.0f)
-                AddVisual(rt, house, "Windows", Box(Vec3(0.1f, 1.2f, 7.5f)), pal.window,
-                          Vec3(-side * 3.52f, y - 0.5f * height, 0));
+            AddVisual(rt, house, "Windows", WindowRows(height, side), pal.window, Vec3());
         }
     return sides;
 }
