@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
         engine::SceneObject& bot = rt.create("Autopilot");
         bot.keepAcrossSceneLoads();
         autopilot = &bot.add<Autopilot>();
+        autopilot->race = options.race;
         autopilot->recordRuns = options.record;
     }
     rt.loadScene(std::string(options.demo ? kDemoSceneName : content::kLoadingScene));
@@ -80,7 +81,8 @@ int main(int argc, char** argv) {
     }
 #ifdef ZORVIK_HAS_DESKTOP
     HeadlessRun run;
-    const int status = runDesktop(rt, options, language.empty() ? "EN" : language, hooks, dataDirectory + "/recordings", run);
+    const int status =
+        runDesktop(rt, options, language.empty() ? "EN" : language, hooks, dataDirectory + "/recordings", run);
     if (autopilot && status == 0) {
         engine::logLine(runLengthSummary(autopilot->stats));
         std::cout << autopilotReport(run, autopilot->stats) << std::endl;

@@ -46,6 +46,19 @@ TEST(StreetPlans, EveryScenePlaysEightOrMoreKindsWithVariants) {
     }
 }
 
+// A run starts on a segment the menu may stand on, with the hero in the middle lane: nothing there
+// may end the run before the player has touched the screen.
+TEST(StreetPlans, MenuSegmentsLeaveTheMiddleLaneOpen) {
+    const std::set<street::PieceKind> hard = {street::PieceKind::fence, street::PieceKind::bar, street::PieceKind::parked,
+                                              street::PieceKind::wall, street::PieceKind::oncoming};
+    for (const auto& scene : street::AllScenes())
+        for (const auto& kind : scene.kinds) {
+            if (scene.bonus || !kind.supportMenu) continue;  // the menu never stands on a bonus road
+            for (const auto& o : kind.obstacles)
+                EXPECT_FALSE(o.lane == 0 && hard.count(o.kind)) << scene.name << " " << kind.code;
+        }
+}
+
 TEST(StreetPlans, EveryCombinationLeavesAPassableLane) {
     for (const auto& scene : street::AllScenes()) {
         auto problems = street::CheckScene(scene);

@@ -15,7 +15,7 @@ ScenePlan IndustrialStreet() {
     i00.coins = {{1, -12, 8}};
     i00.pickups = {{T::key, -1, 8, 30}};
 
-    SegmentPlan i01{.code = "I01", .variants = {"I05", "I06"}, .percentRan = 60};
+    SegmentPlan i01{.code = "I01", .variants = {"I05", "I06"}, .percentRan = 60, .supportMenu = false};
     i01.obstacles = {{P::containers, -1, 0}, {P::containers, 1, 0}, {P::fence, 0, 4}};
     i01.coins = {{-1, -8, 3, 2.0f, 1.0f, 0, 0.5f}, {-1, -2, 4, 2.5f, 4.0f}};
     i01.pickups = {{T::magnet, 0, -8, 40}};
@@ -30,7 +30,7 @@ ScenePlan IndustrialStreet() {
     i03.coins = {{1, -12, 10}};
     i03.pickups = {{T::sneaker, -1, 10, 40}};
 
-    SegmentPlan i04{.code = "I04", .variants = {"I08", "I09"}, .percentRan = 60, .windmills = true};
+    SegmentPlan i04{.code = "I04", .variants = {"I08", "I09"}, .percentRan = 60, .supportMenu = false, .windmills = true};
     i04.obstacles = {{P::bar, -1, -2}, {P::bar, 0, -2}, {P::bar, 1, -2}, {P::fence, 0, 8, 60, 0}};
     i04.insteads = {{P::cones, 0, 8}};
     i04.coins = {{0, -12, 4}, {1, 2, 4}};
@@ -41,7 +41,7 @@ ScenePlan IndustrialStreet() {
     i05.coins = {{0, -8, 3, 2.0f, 1.0f, 0, 0.5f}, {0, -2, 4, 2.5f, 4.0f}};
     i05.pickups = {{T::trampoline, 1, 0, 30}};
 
-    SegmentPlan i06{.code = "I06", .variants = {"I00", "I01"}, .percentRan = 60};
+    SegmentPlan i06{.code = "I06", .variants = {"I00", "I01"}, .percentRan = 60, .supportMenu = false};
     i06.obstacles = {{P::parked, 0, -3}, {P::cones, 1, 6}};
     i06.coins = {{-1, -12, 10}};
     i06.pickups = {{T::mysteryBox, 1, -8, 25}, {T::jetpack, -1, 12, 20}};

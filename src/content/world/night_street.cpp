@@ -20,17 +20,17 @@ ScenePlan NightStreet() {
     n01.coins = {{1, -12, 10}};
     n01.pickups = {{T::magnet, 0, 10, 40}};
 
-    SegmentPlan n02{.code = "N02", .variants = {"N06", "N07"}, .percentRan = 60};
+    SegmentPlan n02{.code = "N02", .variants = {"N06", "N07"}, .percentRan = 60, .supportMenu = false};
     n02.obstacles = {{P::rampParked, -1, 0}, {P::parked, 1, 3}, {P::fence, 0, 6}};
     n02.coins = {{-1, -9, 4, 2.0f, 1.0f, 0, 0.36f}, {-1, -1, 4, 2.5f, 3.9f}};
     n02.pickups = {{T::sneaker, 0, -8, 50}};
 
-    SegmentPlan n03{.code = "N03", .variants = {"N07", "N08"}, .percentRan = 60, .overpass = true};
+    SegmentPlan n03{.code = "N03", .variants = {"N07", "N08"}, .percentRan = 60, .supportMenu = false, .overpass = true};
     n03.obstacles = {{P::fence, -1, -4}, {P::fence, 0, -4}, {P::bar, 1, -4}, {P::cones, 0, 8}};
     n03.coins = {{0, -10, 6, 2.4f, 1.0f, 2.5f}};
     n03.pickups = {{T::xpoint, 1, 8, 35}};
 
-    SegmentPlan n04{.code = "N04", .variants = {"N08", "N09"}, .percentRan = 60};
+    SegmentPlan n04{.code = "N04", .variants = {"N08", "N09"}, .percentRan = 60, .supportMenu = false};
     n04.obstacles = {{P::wall, 0, 2}, {P::fence, 1, 0}};
     n04.coins = {{-1, -12, 10}};
     n04.pickups = {{T::hoverboard, 1, 10, 40}};
@@ -40,7 +40,7 @@ ScenePlan NightStreet() {
     n05.coins = {{-1, -12, 10}};
     n05.pickups = {{T::mysteryBox, -1, 12, 25}};
 
-    SegmentPlan n06{.code = "N06", .variants = {"N00"}, .percentRan = 60, .trafficLights = true};
+    SegmentPlan n06{.code = "N06", .variants = {"N00"}, .percentRan = 60, .supportMenu = false, .trafficLights = true};
     n06.obstacles = {{P::bar, -1, 0}, {P::bar, 0, 0}, {P::cones, 1, 0, 70, 0}};
     n06.insteads = {{P::fence, 1, 0}};
     n06.coins = {{0, -12, 10}};
