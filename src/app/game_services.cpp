@@ -4,6 +4,7 @@
 #include "content/flow/flow_look.h"
 
 #include "platform/log.h"
+#include "platform/net/beast_room_client.h"
 #include "platform/platform_services.h"
 #include "platform/services/atomic_file.h"
 #ifdef __EMSCRIPTEN__
@@ -19,6 +20,7 @@
 #include "platform/services/local_store.h"
 #include "platform/services/memory_notification_scheduler.h"
 #include "platform/services/system_device_facts.h"
+#include "state/game_settings.h"
 
 namespace {
 
@@ -48,6 +50,8 @@ GameServices::GameServices(const AppOptions& options, const std::string& dataDir
     facts.environment = WithLanguage(options.language);
     device_ = std::make_unique<engine::SystemDeviceFacts>(facts);
     location_ = std::make_unique<engine::FixedLocationService>();
+    // Rooms live on the score server's host, read at each connect so a changed base address counts.
+    room_ = std::make_unique<engine::BeastRoomClient>([] { return GameSettings::scoreServerBase; }, preferences_.get());
     engine::OverlayLook look;
     look.rounded = content::flow_look::RoundedSprite();
     ads_ = std::make_unique<engine::LocalAdService>(options.ads, look);
@@ -72,6 +76,7 @@ GameServices::GameServices(const AppOptions& options, const std::string& dataDir
     s.device = device_.get();
     s.http = http_.get();
     s.location = location_.get();
+    s.room = room_.get();
     s.videoAds = ads_.get();
     s.interstitialAds = ads_.get();
     s.fallbackAds = ads_.get();
@@ -86,6 +91,7 @@ GameServices::~GameServices() {
 
 void GameServices::poll() {
     http_->poll();
+    room_->poll();
     ads_->poll();
     store_->poll();
     if (desktopNotifications_) desktopNotifications_->poll();

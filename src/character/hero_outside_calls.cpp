@@ -22,7 +22,11 @@ namespace {
 // The chaser is created under the main page's root.
 std::vector<EnemyController*> Chasers() { return FindAll<EnemyController>(Modules::containMainGame.get()); }
 
-std::vector<PageMainGame*> MainPages() { return FindAll<PageMainGame>(Modules::containMainGame.get()); }
+// The main page sits on the main camera, outside the main page's root.
+std::vector<PageMainGame*> MainPages() {
+    PageMainGame* page = PageMainGame::Find();
+    return page ? std::vector<PageMainGame*>{page} : std::vector<PageMainGame*>{};
+}
 
 }  // namespace
 
@@ -103,15 +107,6 @@ void StopRecording() {
 
 void HideChallengeLater() {
     for (PageMainGame* p : MainPages()) p->callAfter("AudoHideChallenge", 2.0f, [p] { p->AudoHideChallenge(); });
-}
-
-// The room manager is another subsystem's component; it takes these as named messages.
-void ResetRoom() {
-    if (engine::SceneObject* o = Modules::networkManager.get()) o->send("ResetRoom");
-}
-
-void CancelRoom() {
-    if (engine::SceneObject* o = Modules::networkManager.get()) o->send("CancelRoom");
 }
 
 void ShadowSetActive(engine::SceneObject* hero, bool on) {

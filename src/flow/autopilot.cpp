@@ -5,7 +5,9 @@
 
 #include "character/hero_controller.h"
 #include "flow/autopilot_sight.h"
+#include "platform/core/random.h"
 #include "flow/page_main_game.h"
+#include "online/run_effect_view_enemy.h"
 #include "monetisation/cooldown_box.h"
 #include "platform/services/test_ad_screen.h"
 #include "platform/core/runtime.h"
@@ -61,15 +63,19 @@ void Autopilot::Track() {
             runStart_ = now;
             runCoins_ = 0;
             lastTimeSaveMe_ = 0;
+            raceStamina_ = Modules::startViewOnline ? engine::random::range(minRaceStamina, maxRaceStamina) : 0;
+            recordDue_ = recordRuns;
         }
         if (status == StatusGame::over && inRun_) {
             ++stats.crashes;
             lastCrash_ = now;
+            stopDue_ = recordRuns;
             shopPending_ = visitShop;  // acted on once the run's result shows
         }
         if (status == StatusGame::menu && inRun_) {
             inRun_ = false;
-            stats.runSeconds.push_back(static_cast<float>(lastCrash_ - runStart_));
+            // A race won ends without a crash of this hero.
+            stats.runSeconds.push_back(static_cast<float>((lastCrash_ > runStart_ ? lastCrash_ : now) - runStart_));
             coinsBefore_ += runCoins_;
             runCoins_ = 0;
         }
@@ -127,12 +133,14 @@ void Autopilot::Decide() {
     if (HandleOverlays()) return;
     if (!rateBox_)
         if (PageMainGame* page = PageMainGame::Find()) rateBox_ = page->rateBox;
+    if (TapRecorder()) return;
     // Screens that wait for a tap, the most urgent first. Each is entered once; the pause lets its
     // opening animation end as a player's eye would.
     std::string screen;
     if (Shown(Modules::mesSaveMeBox)) screen = "saveMe";
     else if (Shown(Modules::mesNotEnoughKey)) screen = "buyKeys";
     else if (Shown(Modules::bonusFirstBox)) screen = "bonusFirst";
+    else if (Shown(Modules::resultOnlineBox)) screen = "raceResult";
     else if (Shown(Modules::containHighScore)) screen = "highScore";
     else if (Shown(Modules::containOpenBox)) screen = "openBox";
     else if (Shown(Modules::containShopItem)) screen = "shop";
@@ -155,6 +163,18 @@ void Autopilot::Decide() {
         if (Settled(0.4f)) TapNamed(Modules::mesNotEnoughKey.get(), "ButtonCancel");
         return;
     }
+    if (screen == "raceResult") {
+        if (!raceResultSeen_) {
+            raceResultSeen_ = true;
+            ++stats.races;
+            const auto* panel = Modules::panelViewEnemy ? Modules::panelViewEnemy->get<RunEffectViewEnemy>() : nullptr;
+            if (panel && panel->mesWin) ++stats.raceWins;
+            else ++stats.raceLosses;
+        }
+        if (Settled(1.0f)) TapNamed(Modules::resultOnlineBox.get(), "ButtonOkay");
+        return;
+    }
+    raceResultSeen_ = false;
     if (screen == "bonusFirst") {
         if (Settled(0.5f)) TapNamed(Modules::bonusFirstBox.get(), "ButtonClose");
         return;
@@ -187,7 +207,9 @@ void Autopilot::Decide() {
         return;
     }
     if (screen == "menu") {
-        if (!Settled(menuPause)) return;
+        PageMainGame* page = PageMainGame::Find();
+        // Racing: ONLINE, then wait in the matchmaking box until the race starts the run.
+        if (!Settled(menuPause) || (page && Shown(page->findOpponentsBox))) return;
         if (shopPending_ && ShopWorthVisiting() && TapNamed(Modules::containMainGame.get(), "Shop")) {
             shopPending_ = false;
             boxBought_ = upgradesDone_ = false;
@@ -197,7 +219,7 @@ void Autopilot::Decide() {
         }
         shopPending_ = false;
         if (engine::SceneObject* free = DueRewardButton()) TapNamed(free, free->name());
-        else TapNamed(Modules::containMainGame.get(), "TapToPlay");
+        else TapNamed(Modules::containMainGame.get(), race ? "Online" : "TapToPlay");
         return;
     }
     if (Modules::statusGame == StatusGame::play) PlayRun();
@@ -213,6 +235,7 @@ void Autopilot::PlayRun() {
     }
     const double now = runtime().time().time;
     if (now < cooldownUntil_) return;
+    if (raceStamina_ > 0 && Modules::startViewOnline && now - runStart_ > raceStamina_) return;
 
     const StreetAhead ahead = LookAhead(heroObject->position(), lookRange);
     if (ahead.speed < 1.0f) {
@@ -268,6 +291,19 @@ void Autopilot::FollowGuide() {
         case 4: DoubleTap(); break;
         default: TapHeadStart(); break;  // the last step asks for the head start
     }
+}
+
+bool Autopilot::TapRecorder() {
+    PageMainGame* page = PageMainGame::Find();
+    if (!page || (!recordDue_ && !stopDue_)) return false;
+    if (stopDue_) {
+        stopDue_ = recordDue_ = false;
+        // The crash may already have stopped it.
+        return page->statusRecord != 0 && TapNamed(page->containUIPlay.get(), "ButtonStopRecord");
+    }
+    if (Modules::statusGame != StatusGame::play) return false;
+    recordDue_ = false;
+    return TapNamed(page->containUIPlay.get(), "ButtonRecord");
 }
 
 void Autopilot::TapHeadStart() {

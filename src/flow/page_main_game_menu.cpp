@@ -1,16 +1,19 @@
 // The main page's menu side: buttons, language, the plus-N counters, the in-run buy buttons, the
 // mission and challenge banners and the rival panel.
 #include <algorithm>
-#include <cctype>
 
 #include "flow/challenge_controller.h"
 #include "flow/local_text.h"
 #include "flow/main_page_outside_calls.h"
 #include "flow/missions_controller.h"
 #include "monetisation/ad_manager.h"
+#include "monetisation/recorder.h"
 #include "flow/page_main_game.h"
 #include "locale/message_setting.h"
+#include "locale/upper_case_name.h"
 #include "online/avatar_loader.h"
+#include "online/message_find_opponent.h"
+#include "online/run_effect_view_enemy.h"
 #include "platform/core/runtime.h"
 #include "platform/log.h"
 #include "platform/ui/ui_button.h"
@@ -27,10 +30,6 @@ void SetText(const TextHandle& t, const std::string& value) {
     if (auto* label = t.get()) label->text = value;
 }
 
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
 
 engine::UiImage* ImageOf(engine::SceneObject* root, const char* child) {
     engine::SceneObject* o = Modules::GetChildGameObject(root, child);
@@ -129,7 +128,7 @@ void PageMainGame::UpdateAvatarEnemy() {
     if (Modules::startViewOnline) {
         if (engine::SceneObject* view = panelViewEnemy.get()) {
             view->setShown(true);
-            view->send("ResetView");
+            if (auto* race = view->get<RunEffectViewEnemy>()) race->ResetView();
         }
         return;
     }
@@ -142,11 +141,11 @@ void PageMainGame::UpdateAvatarEnemy() {
                                          Modules::fbAvatarEnemy.size()});
     if (rivals > 0) {
         LoadImage(Modules::fbAvatarEnemy[rivals - 1]);
-        if (caption) caption->text = Upper(Modules::fbNameEnemy[rivals - 1]);
+        if (caption) caption->text = UpperCaseName(Modules::fbNameEnemy[rivals - 1]);
         Modules::totalScoreNow = Modules::fbHighScore[rivals - 1];
     } else if (Modules::fbMyAvatar) {
         if (avatar) avatar->sprite = Modules::fbMyAvatar;
-        if (caption) caption->text = Upper(Modules::fbName);
+        if (caption) caption->text = UpperCaseName(Modules::fbName);
     } else {
         if (avatar) avatar->sprite = Modules::iconAvatarNull;
         if (caption) caption->text = LocalText(AllLanguages::playHighScore);
@@ -274,7 +273,7 @@ void PageMainGame::ButtonShopClick() {
 
 void PageMainGame::ButtonOnlineClick() {
     main_page_calls::PlayFree(Modules::audioButton);
-    main_page_calls::CallStart(findOpponentsBox.get());
+    if (auto* find = findOpponentsBox ? findOpponentsBox->get<MessageFindOpponent>() : nullptr) find->CallStart();
     OpenBox(findOpponentsBox.get());
 }
 
@@ -327,24 +326,28 @@ void PageMainGame::ButtonInviteFacebook() {
 // ---- Gameplay recorder ----
 
 void PageMainGame::ButtonRecord() {
+    Recorder* recorder = Recorder::Instance;
+    if (!recorder) return;
     int next = statusRecord;
     bool done = false;
-    if (statusRecord == 0) { next = 1; done = main_page_calls::RecorderStart(); }
-    else if (statusRecord == 1) { next = 2; done = main_page_calls::RecorderPause(); }
-    else if (statusRecord == 2) { next = 1; done = main_page_calls::RecorderResume(); }
+    if (statusRecord == 0) { next = 1; done = recorder->StartRecord(); }
+    else if (statusRecord == 1) { next = 2; done = recorder->Record(); }
+    else if (statusRecord == 2) { next = 1; done = recorder->ResumeRecord(); }
     if (!done) return;  // a failed recorder call changes nothing
     statusRecord = next;
     if (auto* icon = imgRecordIcon.get()) icon->color = next == 1 ? colorRecordStart : colorRecordStop;
 }
 
 void PageMainGame::ButtonStopRecord() {
-    main_page_calls::RecorderStop();
+    if (Recorder* recorder = Recorder::Instance) recorder->StopRecord();
     if (auto* icon = imgRecordIcon.get()) icon->color = colorRecordStop;
     statusRecord = 0;
 }
 
 void PageMainGame::ButtonUploadVideo(engine::SceneObject* myButton) {
-    if (main_page_calls::RecorderShare()) {
+    Recorder* recorder = Recorder::Instance;
+    if (recorder && recorder->isAvailableVideo) {
+        recorder->ShareRecord();
         if (auto* icon = imgRecordIcon.get()) icon->color = colorRecordStop;
         statusRecord = 0;
         return;

@@ -2,6 +2,7 @@
 #include "content/companions/companion_content.h"
 #include "content/flow/flow_content.h"
 #include "content/flow/flow_look.h"
+#include "content/online/race_content.h"
 #include "content/monetisation/monetisation_content.h"
 #include "content/progression/progression_content.h"
 #include "content/scenes/effect_panel.h"
@@ -9,8 +10,10 @@
 #include "content/scenes/main_page_layout.h"
 #include "content/scenes/page_roots.h"
 #include "content/scenes/rate_box.h"
+#include "content/scenes/recorder_controls.h"
 #include "content/world/world_content.h"
 #include "flow/debug_controller.h"
+#include "flow/debug_overlay_key.h"
 #include "flow/message_save_me.h"
 #include "flow/page_main_game.h"
 #include "locale/message_list_language.h"
@@ -18,6 +21,7 @@
 #include "platform/core/layers.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
 #include "platform/ui/ui_canvas.h"
 #include "progression/list_character_use.h"
 #include "world/terrain_controller.h"
@@ -27,7 +31,10 @@ namespace {
 
 engine::SceneObject& CanvasRoot(engine::Runtime& rt, const std::string& name, int sortingOrder) {
     engine::SceneObject& root = rt.create(name);
-    root.addWith<engine::UiCanvas>([&](engine::UiCanvas& c) { c.sortingOrder = sortingOrder; });
+    root.addWith<engine::UiCanvas>([&](engine::UiCanvas& c) {
+        c.sortingOrder = sortingOrder;
+        c.fitInside = true;  // any window shape keeps the whole layout
+    });
     root.add<engine::UiRect>();
     return root;
 }
@@ -55,6 +62,10 @@ PowerUpModels WireTemplates(engine::Runtime& rt, PageMainGame& page) {
     companions::TimerPanelTemplates panels = companions::BuildTimerPanelTemplates(rt);
     page.panelShowEatItemsLeft = panels.left;
     page.panelShowEatItemsRight = panels.right;
+    companions::RunEffects effects = companions::BuildRunEffects(rt);
+    page.parSpeedFly = effects.parSpeedFly;
+    page.parReborn = effects.parReborn;
+    page.parSkisCollider = effects.parSkisCollider;
     return models;
 }
 
@@ -94,6 +105,7 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
         });
     for (engine::SceneObject* share : {saveMe.butShareVideo, pause.butShareVideo}) {
         if (!share) continue;
+        if (auto* image = share->get<engine::UiImage>()) AddShareButtonLook(*share, image->color);
         if (auto* b = share->get<engine::UiButton>()) {
             engine::Handle<engine::SceneObject> self(share);
             b->addClickListener([target, self] {
@@ -105,6 +117,7 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
     page.rateBox = &BuildRateBox(rt, boxes);
     page.missionsBox = flow::BuildMissionsBox(rt, boxes, camera).root;
     page.challengeBox = flow::BuildChallengeBox(rt, boxes, camera).root;
+    online::BuildRaceObjects(rt, boxes, page);
     monetisation::CooldownBoxes free = monetisation::BuildCooldownBoxes(rt, boxes, page.textKey.get(), page.textSkis.get());
     page.getKeysBox = free.getKeysBox;
     page.getSkisBox = free.getSkisBox;
@@ -123,11 +136,12 @@ void WireDebugOverlay(engine::Runtime& rt) {
     engine::SceneObject& text = flow_look::Node(rt, overlay, "TextDebug", {0, 0}, {460, 780});
     auto& label = flow_look::AddText(text, "", 14, engine::Color(1, 1, 1, 0.8f), "Body", engine::UiAlignment::upperLeft);
     label.bestFit = false;
-    text.setShown(false);  // a developer shows it; the controller keeps its length in check meanwhile
-    overlay.addWith<DebugController>([&](DebugController& d) {
+    text.setShown(false);  // F3 shows it; the controller keeps its length in check meanwhile
+    auto& controller = overlay.addWith<DebugController>([&](DebugController& d) {
         d.textDebug = &label;
         d.checkFPS = false;
     });
+    overlay.add<DebugOverlayKey>().debug = &controller;
 }
 
 }  // namespace
@@ -159,6 +173,7 @@ void BuildMainGameScene(engine::Runtime& rt) {
     street.terrain->effectAvatar = rival.effectAvatar;
     street.terrain->containEffectAvatar = rival.containEffectAvatar;
     WireBoxes(rt, camera, page, street.curvedWorld);
+    BuildRecorderControls(rt, camera, page);
     WirePages(rt, page, catalogue, models);
     WireDebugOverlay(rt);
     flow::BuildReminder(rt, CanvasRoot(rt, "Notices", 35));

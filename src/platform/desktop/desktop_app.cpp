@@ -4,7 +4,9 @@
 
 #include "platform/core/runtime.h"
 #include "platform/desktop/audio/sdl_audio_output.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/desktop/gl/gl_api.h"
+#include "platform/desktop/recording/desktop_recording_service.h"
 #include "platform/log.h"
 #include "platform/render/render_settings.h"
 #include "platform/ui/ui_system.h"
@@ -21,6 +23,7 @@ void DesktopApp::setLanguage(const std::string& code) {
 DesktopApp::~DesktopApp() {
     // The UI system may outlive this backend; it must not keep measuring with our text engine.
     if (auto* ui = rt_.findSystem<UiSystem>()) ui->setTextMeasurer(std::make_shared<EstimatingTextMeasurer>());
+    recorder_.reset();  // finishes a running recording while the context still stands
     ui_.reset();
     scene_.reset();
     textures_.reset();
@@ -75,6 +78,11 @@ bool DesktopApp::init(std::string& error) {
     rt_.system<UiSystem>().setTextMeasurer(ui_->measurer());
     if (options_.audio) rt_.system<SdlAudioOutput>();
     refreshSize();
+    if (!options_.recordingsFolder.empty()) {
+        DesktopRecordingOptions recording;
+        recording.folder = options_.recordingsFolder;
+        recorder_ = std::make_unique<DesktopRecordingService>(rt_.system<AudioMixer>(), recording);
+    }
     lastCounter_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -92,6 +100,13 @@ void DesktopApp::render() {
     ui_->render(rt_, drawable_);
 }
 
+void DesktopApp::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        logLine(std::string("fullscreen: ") + SDL_GetError());
+    refreshSize();
+}
+
 void DesktopApp::pace() {
 #ifdef __EMSCRIPTEN__
     return;  // the browser's animation frames pace the loop; waiting here would only spin
@@ -106,15 +121,18 @@ void DesktopApp::pace() {
 
 bool DesktopApp::runFrame() {
     if (!window_ || !scene_ || quit_) return false;
+    const std::uint64_t frameStart = SDL_GetPerformanceCounter();
     input_.beginFrame(rt_.input());
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_WINDOWEVENT &&
             (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
             refreshSize();
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11) toggleFullscreen();
         if (!input_.handle(e, rt_.input(), drawable_)) quit_ = true;
     }
     if (quit_) return false;
+    if (recorder_) recorder_->poll();
 
     const std::uint64_t now = SDL_GetPerformanceCounter();
     const float wall = static_cast<float>(static_cast<double>(now - lastCounter_) /
@@ -122,8 +140,15 @@ bool DesktopApp::runFrame() {
     lastCounter_ = now;
     const float dt = options_.fixedFrameTime > 0 ? options_.fixedFrameTime : wall;
     rt_.frame(dt);
+    const std::uint64_t drawStart = SDL_GetPerformanceCounter();
     render();
+    if (recorder_) recorder_->afterRender(dt, static_cast<int>(drawable_.x), static_cast<int>(drawable_.y));
     SDL_GL_SwapWindow(window_);
+    if (options_.measureRender) gl::Finish();
+    const std::uint64_t drawEnd = SDL_GetPerformanceCounter();
+    const double microsPerTick = 1e6 / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastRenderMicros_ = static_cast<double>(drawEnd - drawStart) * microsPerTick;
+    lastFrameMicros_ = static_cast<double>(drawEnd - frameStart) * microsPerTick;
     pace();
     return !quit_;
 }

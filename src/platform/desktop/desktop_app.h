@@ -15,6 +15,7 @@ struct SDL_Window;
 namespace engine {
 
 class Runtime;
+class DesktopRecordingService;
 
 struct DesktopOptions {
     int width = 480;
@@ -28,6 +29,11 @@ struct DesktopOptions {
     // Seconds each frame advances the game by; 0 uses the wall clock. Tests set it so what a frame
     // shows never depends on how loaded the machine is.
     float fixedFrameTime = 0;
+    // Waits for the GPU after each swap, so lastRenderMicros() holds the whole cost of drawing (a
+    // software renderer otherwise finishes a frame during the next one). For measuring only.
+    bool measureRender = false;
+    // Where gameplay recordings go; empty: this window records nothing.
+    std::string recordingsFolder;
 };
 
 // The desktop backend: an SDL2 window with an OpenGL 3.3 core context, input, sound and the renderer.
@@ -45,17 +51,26 @@ public:
     // Input, one runtime frame, drawing, present; false once the window was closed or quit requested.
     bool runFrame();
     void requestQuit() { quit_ = true; }
+    // F11: the desktop's full screen and back; the UI scales from its 480 × 800 reference either way.
+    void toggleFullscreen();
 
     // Draws the current state once more and reads it back (rows from the top).
     Image captureFrame();
     bool saveScreenshot(const std::string& path);
 
     Vec2 drawableSize() const { return drawable_; }
+    // Microseconds the last runFrame() spent from its first draw call to the end of its buffer swap.
+    double lastRenderMicros() const { return lastRenderMicros_; }
+    // Microseconds the last runFrame() spent on input, game frame, drawing and swap (pacing excluded).
+    double lastFrameMicros() const { return lastFrameMicros_; }
     void setLanguage(const std::string& code);
     // Valid after a successful init().
     SceneRenderer& sceneRenderer() { return *scene_; }
     UiRenderer& uiRenderer() { return *ui_; }
     const std::string& glRenderer() const { return glRenderer_; }
+    // The window's recorder (with recordingsFolder set), or none. The caller installs it where the
+    // game finds it.
+    DesktopRecordingService* recordingService() { return recorder_.get(); }
 
 private:
     void render();
@@ -71,10 +86,13 @@ private:
     std::unique_ptr<gl::TextureCache> textures_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<DesktopRecordingService> recorder_;
     SdlInput input_;
     Vec2 drawable_;
     std::uint64_t lastCounter_ = 0;
     bool quit_ = false;
+    double lastRenderMicros_ = 0;
+    double lastFrameMicros_ = 0;
     std::string glRenderer_;
 };
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "platform/log.h"
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
-#else
-#include "platform/services/child_process.h"
 #endif
+#include "platform/services/child_process.h"
 
 namespace engine {
 namespace {
@@ -49,24 +49,36 @@ bool UrlLauncher::open(const std::string& url) {
         logLine("Refused to open a non-web address: " + url);
         return false;
     }
+    return spawn(url);
+}
+
+bool UrlLauncher::openPath(const std::string& path) {
+    reap();
+    // Absolute, so the opener can never read it as one of its options.
+    std::error_code ec;
+    if (path.empty() || path[0] != '/' || !std::filesystem::exists(path, ec)) {
+        logLine("Refused to open a missing or relative path: " + path);
+        return false;
+    }
+    return spawn(path);
+}
+
+bool UrlLauncher::spawn(const std::string& target) {
 #ifdef __EMSCRIPTEN__
     // In the browser the page opens it in a new tab, without giving that tab a handle on the game.
-    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, target.c_str());
     return true;
-#else
-    const std::optional<pid_t> pid = spawnProgram({program_, url});
+#endif
+    const std::optional<pid_t> pid = spawnProgram({program_, target});
     if (!pid) return false;
     running_.push_back(*pid);
     return true;
-#endif
 }
 
 size_t UrlLauncher::reap() {
-#ifndef __EMSCRIPTEN__
     running_.erase(std::remove_if(running_.begin(), running_.end(),
                                   [](pid_t pid) { return pollChildExit(pid).has_value(); }),
                    running_.end());
-#endif
     return running_.size();
 }
 
