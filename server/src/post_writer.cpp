@@ -16,8 +16,9 @@ struct Change {
 
 }  // namespace
 
-PostWriter::PostWriter(ScoreStore& store, RankingCache& cache, BestScoreCache& bests, size_t maxQueue)
-    : cache_(cache), bests_(bests), writer_(store.OpenWriter()), maxQueue_(maxQueue), thread_([this] { Run(); }) {}
+PostWriter::PostWriter(ScoreStore& store, RankingCache& cache, BestScoreCache& bests, RankIndex* ranks,
+                       size_t maxQueue)
+    : cache_(cache), bests_(bests), ranks_(ranks), writer_(store.OpenWriter()), maxQueue_(maxQueue), thread_([this] { Run(); }) {}
 
 PostWriter::~PostWriter() {
     {
@@ -81,6 +82,7 @@ bool PostWriter::CommitBatch(std::deque<Pending>& batch) {
     for (const Change& change : changes) {
         cache_.Changed(change.idHash, change.before, change.after);
         bests_.Raise(change.idHash, change.after.score);
+        if (ranks_) ranks_->Apply(change.idHash, change.after);
     }
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include "best_score_cache.h"
 #include "player_row.h"
+#include "rank_index.h"
 #include "ranking_cache.h"
 #include "score_store.h"
 
@@ -21,7 +22,9 @@ class PostWriter {
 public:
     using Done = std::function<void(bool committed)>;
 
-    PostWriter(ScoreStore& store, RankingCache& cache, BestScoreCache& bests, size_t maxQueue = 65536);
+    // `ranks` (may be null) learns every committed row before the posts are answered.
+    PostWriter(ScoreStore& store, RankingCache& cache, BestScoreCache& bests, RankIndex* ranks = nullptr,
+               size_t maxQueue = 65536);
     ~PostWriter();  // commits what is queued, then stops
     PostWriter(const PostWriter&) = delete;
     PostWriter& operator=(const PostWriter&) = delete;
@@ -40,6 +43,7 @@ private:
 
     RankingCache& cache_;
     BestScoreCache& bests_;
+    RankIndex* ranks_;
     std::unique_ptr<ScoreWriter> writer_;
     size_t maxQueue_;
     std::mutex mutex_;

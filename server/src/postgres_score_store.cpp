@@ -3,6 +3,8 @@
 #include <libpq-fe.h>
 
 #include <array>
+#include <cstdio>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -64,6 +66,31 @@ public:
         return result;
     }
 
+    // Runs a fixed query and hands over its rows one at a time, so a table of millions of
+    // players never sits in memory at once.
+    template <class Visit>
+    void Stream(const char* sql, Visit&& visit) {
+        if (!PQsendQuery(conn_, sql) || !PQsetSingleRowMode(conn_)) {
+            std::string message = std::string("PostgreSQL ") + sql + ": " + PQerrorMessage(conn_);
+            while (PGresult* rest = PQgetResult(conn_)) PQclear(rest);
+            throw StoreError(message);
+        }
+        std::string failure;
+        while (PGresult* raw = PQgetResult(conn_)) {
+            Result result(raw);
+            ExecStatusType status = PQresultStatus(raw);
+            if (status == PGRES_SINGLE_TUPLE) {
+                if (failure.empty()) visit(result);
+            } else if (status != PGRES_TUPLES_OK && failure.empty()) {
+                failure = std::string("PostgreSQL ") + sql + ": " + PQerrorMessage(conn_);
+            }
+        }
+        if (!failure.empty()) {
+            if (PQstatus(conn_) == CONNECTION_BAD) Reconnect();
+            throw StoreError(failure);
+        }
+    }
+
 private:
     void Check(const Result& result, const char* what) {
         ExecStatusType status = PQresultStatus(result.get());
@@ -84,6 +111,10 @@ private:
     std::vector<std::pair<std::string, std::string>> prepared_;
 };
 
+PlayerRow ToPlayer(const Result& r) {
+    return PlayerRow{r.Text(0, 0), r.Text(0, 1), r.Text(0, 2), r.Int(0, 3), r.Int(0, 4), r.Int(0, 5), r.Int(0, 6), r.Int(0, 7)};
+}
+
 std::vector<RankingRow> ToRows(const Result& result) {
     std::vector<RankingRow> rows;
     rows.reserve(result.Rows());
@@ -97,6 +128,7 @@ class PostgresReader final : public ScoreReader {
 public:
     explicit PostgresReader(const std::string& url) : db_(url) {
         db_.Prepare("best", store_sql::kStoredBest);
+        db_.Prepare("load", store_sql::kLoadPlayer);
         db_.Prepare("world", store_sql::kTopWorld);
         db_.Prepare("country", store_sql::kTopCountry);
         db_.Prepare("race", store_sql::kTopRace);
@@ -118,42 +150,85 @@ public:
         return result.Int(0, 0);
     }
 
+    std::optional<PlayerRow> Load(const std::string& idHash) override {
+        Result r = db_.Run<1>("load", {idHash});
+        if (r.Rows() == 0) return std::nullopt;
+        return ToPlayer(r);
+    }
+
+    void ForEachPlayer(const PlayerVisitor& visit) override {
+        db_.Stream(store_sql::kAllPlayerFigures, [&visit](const Result& r) {
+            PlayerRow row;
+            row.country = r.Text(0, 1);
+            row.score = r.Int(0, 2);
+            row.reached = r.Int(0, 3);
+            row.wins = r.Int(0, 4);
+            row.losses = r.Int(0, 5);
+            row.breaks = r.Int(0, 6);
+            visit(r.Text(0, 0), row);
+        });
+    }
+
 private:
     Connection db_;
 };
 
 class PostgresWriter final : public ScoreWriter {
 public:
-    explicit PostgresWriter(const std::string& url) : db_(url) {
+    PostgresWriter(const std::string& url, std::string token) : db_(url), token_(std::move(token)) {
         // Row lock so that two servers sharing one database cannot lose each other's counts.
         db_.Prepare("load", std::string(store_sql::kLoadPlayer) + " FOR UPDATE");
         db_.Prepare("save", store_sql::kSavePlayer);
+        db_.Prepare("notify", "SELECT pg_notify($1, $2)");
     }
 
     void Execute(const char* sql) override { db_.Exec(sql); }
-    void Begin() override { db_.Exec("BEGIN"); }
-    void Commit() override { db_.Exec("COMMIT"); }
-    void Rollback() override { db_.Exec("ROLLBACK"); }
+    void Begin() override {
+        saved_.clear();
+        db_.Exec("BEGIN");
+    }
+    void Commit() override {
+        // Inside the transaction: the other servers hear of these rows exactly when they commit.
+        for (const std::string& payload : PlayerChangeFeed::Payloads(token_, saved_))
+            db_.Run<2>("notify", {PlayerChangeFeed::kChannel, payload});
+        saved_.clear();
+        db_.Exec("COMMIT");
+    }
+    void Rollback() override {
+        saved_.clear();
+        db_.Exec("ROLLBACK");
+    }
 
     std::optional<PlayerRow> Load(const std::string& idHash) override {
         Result r = db_.Run<1>("load", {idHash});
         if (r.Rows() == 0) return std::nullopt;
-        return PlayerRow{r.Text(0, 0), r.Text(0, 1), r.Text(0, 2), r.Int(0, 3), r.Int(0, 4), r.Int(0, 5), r.Int(0, 6), r.Int(0, 7)};
+        return ToPlayer(r);
     }
 
     void Save(const std::string& idHash, const PlayerRow& row) override {
         auto n = [](int64_t v) { return std::to_string(v); };
         db_.Run<11>("save", {idHash, row.name, row.avatar, row.country, n(row.score), n(row.reached), n(row.wins),
                              n(row.losses), n(row.breaks), n(row.RaceFigure()), n(row.Races())});
+        saved_.push_back({idHash, row});
     }
 
 private:
     Connection db_;
+    std::string token_;
+    std::vector<PlayerChangeFeed::Saved> saved_;
 };
+
+// Tells this process's notifications from the other servers'.
+std::string NewToken() {
+    std::random_device random;
+    char text[17];
+    std::snprintf(text, sizeof text, "%08x%08x", random(), random());
+    return text;
+}
 
 }  // namespace
 
-PostgresScoreStore::PostgresScoreStore(std::string url) : url_(std::move(url)) {
+PostgresScoreStore::PostgresScoreStore(std::string url) : url_(std::move(url)), token_(NewToken()) {
     Connection db(url_);
     // Quiets the NOTICE that IF NOT EXISTS prints on every start.
     db.Exec("SET client_min_messages = warning");
@@ -163,6 +238,10 @@ PostgresScoreStore::PostgresScoreStore(std::string url) : url_(std::move(url)) {
 
 std::unique_ptr<ScoreReader> PostgresScoreStore::OpenReader() { return std::make_unique<PostgresReader>(url_); }
 
-std::unique_ptr<ScoreWriter> PostgresScoreStore::OpenWriter() { return std::make_unique<PostgresWriter>(url_); }
+std::unique_ptr<ScoreWriter> PostgresScoreStore::OpenWriter() { return std::make_unique<PostgresWriter>(url_, token_); }
+
+std::unique_ptr<PlayerChangeFeed> PostgresScoreStore::OpenChangeFeed(PlayerChangeFeed::Handlers handlers) {
+    return std::make_unique<PlayerChangeFeed>(url_, token_, std::move(handlers));
+}
 
 }  // namespace score_server

@@ -12,9 +12,12 @@ public:
 
     std::unique_ptr<ScoreReader> OpenReader() override;
     std::unique_ptr<ScoreWriter> OpenWriter() override;
+    // Other servers on the same database announce their commits; see PlayerChangeFeed.
+    std::unique_ptr<PlayerChangeFeed> OpenChangeFeed(PlayerChangeFeed::Handlers handlers) override;
 
 private:
     std::string url_;
+    std::string token_;  // this process's mark on the notifications its writers send
 };
 
 }  // namespace score_server

@@ -59,18 +59,20 @@ bool CheckTable(const FormFields& form, std::string_view expected, HttpReply* er
 }  // namespace
 
 RequestHandler::RequestHandler(const IdHasher& hasher, RankingCache& cache, BestScoreCache& bests, PostWriter& writer,
-                               const GoalCatalogue& goals, RateLimiter& limiter)
-    : hasher_(hasher), cache_(cache), bests_(bests), writer_(writer), goals_(goals), limiter_(limiter) {}
+                               const GoalCatalogue& goals, RateLimiter& limiter, const RankIndex& ranks)
+    : hasher_(hasher), cache_(cache), bests_(bests), writer_(writer), goals_(goals), limiter_(limiter), ranks_(ranks) {}
 
 void RequestHandler::Handle(const HttpCall& call, ScoreReader& reader, const Reply& reply) {
     std::string_view path = call.target.substr(0, call.target.find('?'));
-    enum class Route { post, world, country, race, missions, challenge, none } route = Route::none;
+    enum class Route { post, world, country, race, missions, challenge, rank, raceRank, none } route = Route::none;
     if (path == "/PostScoreKV.php") route = Route::post;
     else if (path == "/GetScoreKV.php") route = Route::world;
     else if (path == "/GetScoreCountryKV.php") route = Route::country;
     else if (path == "/GetDataMultiplayerKV.php") route = Route::race;
     else if (path == "/GetMissions.php") route = Route::missions;
     else if (path == "/GetChallenge.php") route = Route::challenge;
+    else if (path == "/GetRankKV.php") route = Route::rank;
+    else if (path == "/GetRankMultiplayerKV.php") route = Route::raceRank;
 
     if (route == Route::none) return reply({404, "unknown path"});
     if (!limiter_.Allow(call.peer)) return reply({429, "too many requests"});
@@ -94,6 +96,8 @@ void RequestHandler::Handle(const HttpCall& call, ScoreReader& reader, const Rep
             case Route::challenge:
                 if (!CheckTable(*form, kChallengeTable, &error)) return reply(error);
                 return reply({200, goals_.ChallengeRecord()});
+            case Route::rank: return reply(OwnRank(*form, BoardKind::world));
+            case Route::raceRank: return reply(OwnRank(*form, BoardKind::race));
             case Route::none: break;
         }
     } catch (const StoreError&) {
@@ -161,6 +165,27 @@ HttpReply RequestHandler::Ranking(const FormFields& form, BoardKind kind, ScoreR
     std::string body = FormatRows(rows, *limit);
     cache_.Fill(board, ticket, std::move(rows));
     return {200, std::move(body)};
+}
+
+// "rank;score" of one player, from the in-memory index: no store read, whatever the board's size.
+// A score query naming a country asks for that country's board.
+HttpReply RequestHandler::OwnRank(const FormFields& form, BoardKind kind) {
+    HttpReply error;
+    if (!CheckTable(form, kScoreTable, &error)) return error;
+    const std::string* id = Need(form, "idUser", &error);
+    if (!id) return error;
+    if (!IsValidDeviceId(*id)) return BadRequest("bad idUser");
+    BoardKey board{kind, {}};
+    if (kind == BoardKind::world) {
+        if (const std::string* country = form.Find("country")) {
+            std::optional<std::string> code = NormaliseCountry(*country);
+            if (!code) return BadRequest("bad country");
+            board = {BoardKind::country, std::move(*code)};
+        }
+    }
+    std::optional<RankIndex::Place> place = ranks_.Rank(board, hasher_.Hash(*id));
+    if (!place) return {200, "null"};
+    return {200, std::to_string(place->rank) + ";" + std::to_string(place->figure)};
 }
 
 }  // namespace score_server

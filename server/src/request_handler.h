@@ -8,6 +8,7 @@
 #include "goal_catalogue.h"
 #include "id_hasher.h"
 #include "post_writer.h"
+#include "rank_index.h"
 #include "ranking_cache.h"
 #include "rate_limiter.h"
 #include "score_store.h"
@@ -34,7 +35,7 @@ public:
     using Reply = std::function<void(HttpReply)>;
 
     RequestHandler(const IdHasher& hasher, RankingCache& cache, BestScoreCache& bests, PostWriter& writer,
-                   const GoalCatalogue& goals, RateLimiter& limiter);
+                   const GoalCatalogue& goals, RateLimiter& limiter, const RankIndex& ranks);
 
     // Answers through `reply`, at once or (for a post that must be written) from the writer
     // thread once the post is committed. `reader` belongs to the calling thread.
@@ -43,6 +44,7 @@ public:
 private:
     void PostScore(const FormFields& form, ScoreReader& reader, const Reply& reply);
     HttpReply Ranking(const FormFields& form, BoardKind kind, ScoreReader& reader);
+    HttpReply OwnRank(const FormFields& form, BoardKind kind);
 
     const IdHasher& hasher_;
     RankingCache& cache_;
@@ -50,6 +52,7 @@ private:
     PostWriter& writer_;
     const GoalCatalogue& goals_;
     RateLimiter& limiter_;
+    const RankIndex& ranks_;
 };
 
 }  // namespace score_server

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "player_change_feed.h"
 #include "player_row.h"
 
 namespace score_server {
@@ -38,6 +40,11 @@ public:
     virtual ~ScoreReader() = default;
     virtual std::vector<RankingRow> Top(const BoardKey& board, int limit) = 0;
     virtual std::optional<int64_t> StoredBest(const std::string& idHash) = 0;
+    // The stored row of one player.
+    virtual std::optional<PlayerRow> Load(const std::string& idHash) = 0;
+    // Every stored player, streamed (name and avatar left empty): for building in-memory indexes.
+    using PlayerVisitor = std::function<void(const std::string& idHash, const PlayerRow& row)>;
+    virtual void ForEachPlayer(const PlayerVisitor& visit) = 0;
 };
 
 // Write side; used by the single writer thread. Every method throws StoreError on failure.
@@ -59,6 +66,9 @@ public:
     virtual ~ScoreStore() = default;
     virtual std::unique_ptr<ScoreReader> OpenReader() = 0;
     virtual std::unique_ptr<ScoreWriter> OpenWriter() = 0;
+    // Players that other servers sharing this store commit, or null when no other server can
+    // write to it (one SQLite file belongs to one server).
+    virtual std::unique_ptr<PlayerChangeFeed> OpenChangeFeed(PlayerChangeFeed::Handlers handlers) = 0;
 };
 
 }  // namespace score_server

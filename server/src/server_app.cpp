@@ -34,10 +34,20 @@ ServerApp::ServerApp(const ServerConfig& config, const Clock* clock, RoomUpgrade
       cache_(config.rankingCache),
       goals_(clock ? *clock : systemClock_),
       limiter_(config.ratePerSecond, config.rateBurst),
-      writer_(std::make_unique<PostWriter>(*store_, cache_, bests_)),
-      handler_(std::make_unique<RequestHandler>(hasher_, cache_, bests_, *writer_, goals_, limiter_)) {
+      writer_(nullptr) {
+    // Listening starts before the index is read, so no other server's commit falls between the two.
+    feed_ = store_->OpenChangeFeed({[this](const std::string& idHash, const PlayerRow& row) { ranks_.Apply(idHash, row); },
+                                    [this] { LoadRanks(); }});
+    LoadRanks();
+    writer_ = std::make_unique<PostWriter>(*store_, cache_, bests_, &ranks_);
+    handler_ = std::make_unique<RequestHandler>(hasher_, cache_, bests_, *writer_, goals_, limiter_, ranks_);
     boost::asio::ip::tcp::endpoint endpoint(boost::asio::ip::make_address(config.host), config.port);
     http_ = std::make_unique<HttpServer>(*handler_, *store_, room, endpoint, ThreadCount(config.threads));
+}
+
+void ServerApp::LoadRanks() {
+    std::unique_ptr<ScoreReader> reader = store_->OpenReader();
+    ranks_.Load(*reader);
 }
 
 ServerApp::~ServerApp() {
@@ -46,6 +56,7 @@ ServerApp::~ServerApp() {
     http_->Stop();
     writer_.reset();
     http_.reset();
+    feed_.reset();
 }
 
 }  // namespace score_server

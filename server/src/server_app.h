@@ -7,6 +7,7 @@
 #include "http_server.h"
 #include "id_hasher.h"
 #include "post_writer.h"
+#include "rank_index.h"
 #include "ranking_cache.h"
 #include "rate_limiter.h"
 #include "request_handler.h"
@@ -31,6 +32,8 @@ public:
     unsigned short Port() const { return http_->Port(); }
 
 private:
+    void LoadRanks();
+
     SystemClock systemClock_;
     std::unique_ptr<ScoreStore> store_;
     IdHasher hasher_;
@@ -38,6 +41,8 @@ private:
     BestScoreCache bests_;
     GoalCatalogue goals_;
     RateLimiter limiter_;
+    RankIndex ranks_;
+    std::unique_ptr<PlayerChangeFeed> feed_;  // other servers' commits, on a shared database
     std::unique_ptr<PostWriter> writer_;
     std::unique_ptr<RequestHandler> handler_;
     std::unique_ptr<HttpServer> http_;

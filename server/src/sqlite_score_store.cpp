@@ -101,11 +101,20 @@ private:
     int next_ = 1;
 };
 
+std::optional<PlayerRow> LoadPlayer(Statement& load, const std::string& idHash) {
+    load.Start().Bind(idHash);
+    std::optional<PlayerRow> row;
+    if (load.Step())
+        row = PlayerRow{load.Text(0), load.Text(1), load.Text(2), load.Int(3), load.Int(4), load.Int(5), load.Int(6), load.Int(7)};
+    load.Finish();
+    return row;
+}
+
 class SqliteReader final : public ScoreReader {
 public:
     explicit SqliteReader(const std::filesystem::path& file)
-        : db_(file), best_(db_, store_sql::kStoredBest), world_(db_, store_sql::kTopWorld),
-          country_(db_, store_sql::kTopCountry), race_(db_, store_sql::kTopRace) {
+        : db_(file), best_(db_, store_sql::kStoredBest), load_(db_, store_sql::kLoadPlayer),
+          world_(db_, store_sql::kTopWorld), country_(db_, store_sql::kTopCountry), race_(db_, store_sql::kTopRace) {
         // Lookups by id land on random pages; reading them through a mapping of the file
         // saves a system call per page. SQLite caps the size at its build's maximum.
         db_.Exec("PRAGMA mmap_size=1099511627776");
@@ -134,9 +143,27 @@ public:
         return score;
     }
 
+    std::optional<PlayerRow> Load(const std::string& idHash) override { return LoadPlayer(load_, idHash); }
+
+    void ForEachPlayer(const PlayerVisitor& visit) override {
+        Statement all(db_, store_sql::kAllPlayerFigures);
+        all.Start();
+        while (all.Step()) {
+            PlayerRow row;
+            row.country = all.Text(1);
+            row.score = all.Int(2);
+            row.reached = all.Int(3);
+            row.wins = all.Int(4);
+            row.losses = all.Int(5);
+            row.breaks = all.Int(6);
+            visit(all.Text(0), row);
+        }
+        all.Finish();
+    }
+
 private:
     Connection db_;
-    Statement best_, world_, country_, race_;
+    Statement best_, load_, world_, country_, race_;
 };
 
 class SqliteWriter final : public ScoreWriter {
@@ -155,16 +182,7 @@ public:
         if (!sqlite3_get_autocommit(db_.get())) Run(rollback_);
     }
 
-    std::optional<PlayerRow> Load(const std::string& idHash) override {
-        load_.Start().Bind(idHash);
-        std::optional<PlayerRow> row;
-        if (load_.Step()) {
-            row = PlayerRow{load_.Text(0), load_.Text(1), load_.Text(2), load_.Int(3),
-                            load_.Int(4),  load_.Int(5),  load_.Int(6),  load_.Int(7)};
-        }
-        load_.Finish();
-        return row;
-    }
+    std::optional<PlayerRow> Load(const std::string& idHash) override { return LoadPlayer(load_, idHash); }
 
     void Save(const std::string& idHash, const PlayerRow& row) override {
         save_.Start().Bind(idHash).Bind(row.name).Bind(row.avatar).Bind(row.country).Bind(row.score).Bind(row.reached);
