@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The program's platform settings, all from the command line; game tuning stays in the game's own
@@ -13,6 +14,10 @@ struct AppOptions {
     int width = 480;
     int height = 800;
     std::string language;        // empty: the system language
+    // The position the location service reports (this platform has no positioning hardware);
+    // none keeps location access off, so the country is guessed from the language.
+    std::optional<std::pair<double, double>> location;
+    std::string geocoding;       // base address of the reverse-geocoding service; empty: the default
     bool autopilot = false;
     std::optional<double> seconds;  // quit after this much game time
     std::optional<std::uint64_t> seed;

@@ -1,5 +1,6 @@
 #include "app/game_services.h"
 
+#include "online/location_setting.h"
 #include "platform/log.h"
 #include "platform/platform_services.h"
 #include "platform/services/atomic_file.h"
@@ -7,6 +8,7 @@
 #include "platform/services/file_preference_store.h"
 #include "platform/services/fixed_location_service.h"
 #include "platform/services/system_device_facts.h"
+#include "state/game_settings.h"
 
 namespace {
 
@@ -31,6 +33,9 @@ GameServices::GameServices(const AppOptions& options, const std::string& dataDir
     device_ = std::make_unique<engine::SystemDeviceFacts>(facts);
     http_ = std::make_unique<engine::CurlHttpClient>();
     location_ = std::make_unique<engine::FixedLocationService>();
+    if (options.location) GameSettings::fixedLocation = options.location;
+    if (!options.geocoding.empty()) GameSettings::geocodingBase = options.geocoding;
+    ApplyLocationSetting(*location_);
     engine::PlatformServices& s = engine::services();
     s.preferences = preferences_.get();
     s.device = device_.get();

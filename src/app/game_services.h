@@ -13,7 +13,7 @@ class FixedLocationService;
 
 // The platform services the game reaches (engine::services()), owned for the life of the program:
 // the profile file in the data folder, the device facts (with the language the command line asks
-// for), HTTP on libcurl and a location that stays disabled on a desktop.
+// for), HTTP on libcurl and a location service that reports the --location position, or stays off.
 class GameServices {
 public:
     GameServices(const AppOptions& options, const std::string& dataDirectory);

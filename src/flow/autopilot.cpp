@@ -113,7 +113,8 @@ void Autopilot::Decide() {
         engine::SceneObject* page = screen == "highScore" ? Modules::containHighScore.get()
                                     : screen == "openBox"  ? Modules::containOpenBox.get()
                                                            : Modules::containAchievement.get();
-        if (Settled(menuPause) && !TapNamed(page, "ButtonPlay")) TapNamed(page, "ButtonHome");
+        if (Settled(menuPause) && !TapNamed(page, "ButtonPlay") && !TapNamed(page, "ButtonTapToContinue"))
+            TapNamed(page, "ButtonHome");
         return;
     }
     if (screen == "rate") {

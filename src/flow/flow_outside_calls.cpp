@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "character/enemy_controller.h"
+#include "online/page_achievement.h"
+#include "online/page_high_score.h"
 #include "platform/animation/animation_state_machine.h"
 #include "platform/core/runtime.h"
 #include "platform/particles/particle_emitter.h"
@@ -26,9 +28,12 @@ void OpenPage(engine::SceneObject* root) {
     if (!root) return;
     root->setShown(true);
     if (engine::SceneObject* main = Modules::containMainGame.get()) main->setShown(false);
-    // The result pages (high score, rankings, mystery box) answer the named message "CallStart"; the
-    // message keeps this routine independent of which page sits on the root.
-    if (engine::SceneObject* camera = Modules::GetChildGameObject(root, "MainCamera")) camera->send("CallStart");
+    engine::SceneObject* camera = Modules::GetChildGameObject(root, "MainCamera");
+    if (!camera) return;
+    if (auto* rankings = camera->get<PageAchievement>()) return rankings->CallStart();
+    if (auto* highScore = camera->get<PageHighScore>()) return highScore->CallStart();
+    // The pages still to come (mystery box) answer the named message.
+    camera->send("CallStart");
 }
 
 void ChaserReStart() {

@@ -3,6 +3,7 @@
 #include "flow/message_buy_keys.h"
 #include "flow/message_game.h"
 #include "flow/message_save_me.h"
+#include "online/page_achievement.h"
 #include "platform/animation/animation_state_machine.h"
 #include "platform/core/scene_object.h"
 
@@ -52,7 +53,9 @@ void ShowMessageBox(engine::SceneObject* box) {
 }
 
 void CallStart(engine::SceneObject* obj) {
-    if (obj) obj->send("CallStart");
+    if (!obj) return;
+    if (auto* rankings = obj->get<PageAchievement>()) return rankings->CallStart();
+    obj->send("CallStart");
 }
 
 void ShowInterstitial() {

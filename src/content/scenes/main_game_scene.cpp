@@ -4,8 +4,10 @@
 #include "content/flow/flow_look.h"
 #include "content/scenes/effect_panel.h"
 #include "content/scenes/game_scenes.h"
+#include "content/scenes/high_score_page.h"
 #include "content/scenes/main_page_layout.h"
 #include "content/scenes/page_roots.h"
+#include "content/scenes/rankings_page.h"
 #include "content/scenes/rate_box.h"
 #include "content/world/world_content.h"
 #include "flow/debug_controller.h"
@@ -86,9 +88,9 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
 
 void WirePages(engine::Runtime& rt, PageMainGame& page) {
     page.containHeroConstruct = BuildPageRoot(rt, "ContainHeroConstruct", "Heroes").root;
-    page.containAchievement = BuildPageRoot(rt, "ContainAchievement", "Top Run").root;
+    page.containAchievement = BuildRankingsPage(rt).root;
     page.containShopItem = BuildPageRoot(rt, "ContainShopItem", "Shop").root;
-    page.containHighScore = BuildPageRoot(rt, "ContainHighScore", "High Score").root;
+    page.containHighScore = BuildHighScorePage(rt).root;
     page.containOpenBox = BuildPageRoot(rt, "ContainOpenBox", "Mystery Box").root;
 }
 
