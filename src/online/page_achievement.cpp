@@ -41,8 +41,10 @@ void PageAchievement::CallStart() {
     ChangeAllLanguage();
     const float best = Modules::totalScore;
     const float coins = static_cast<float>(Modules::totalCoin);
-    // 2.
-    cancelCall("BlinkDoubleCoin");
+    // 2. (An opening over an open page must not leave two chains of the steps below.)
+    for (const char* step :
+         {"BlinkDoubleCoin", "PostScoreWorld", "PostScoreFacebook", "GetScoreFacebook", "GetBoardScoreFacebook"})
+        cancelCall(step);
     if (Modules::showScorePlay) {
         if (engine::UiButton* button = doubleCoin.get()) button->setInteractable(true);
         BlinkDoubleCoin();
