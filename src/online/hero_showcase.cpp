@@ -1,5 +1,6 @@
 #include "online/hero_showcase.h"
 
+#include "character/check_use_skis.h"
 #include "character/hero_controller.h"
 #include "platform/core/runtime.h"
 #include "platform/physics/collider.h"
@@ -32,6 +33,11 @@ engine::SceneObject& ShowCopy(const engine::SceneObject& model, engine::SceneObj
                                                        engine::Quat::fromEuler({euler.x, heading + euler.y, euler.z}));
     if (auto* body = copy.get<engine::RigidBody>()) body->setKinematic(true);
     if (auto* volume = copy.getInChildren<engine::Collider>(true)) volume->setEnabled(false);
+    // The spare board on the back is run gear; on show it would only hide the hero's front.
+    if (auto* spare = copy.get<CheckUseSkis>()) {
+        if (engine::SceneObject* board = spare->meshShowSkis.get()) board->setShown(false);
+        spare->setEnabled(false);
+    }
     return copy;
 }
 

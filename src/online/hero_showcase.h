@@ -15,7 +15,7 @@ const engine::SceneObject* SelectedHero();
 // A point of the main camera's frame in the world (unchanged without a camera).
 engine::Vec3 InCameraFrame(engine::Vec3 point);
 // A copy of `model` under `parent` at `point`, turned by `euler` from the camera's heading (0, 180, 0
-// faces the camera), that neither falls nor touches anything on the street.
+// faces the camera), that neither falls nor touches anything on the street and carries no spare board.
 engine::SceneObject& ShowCopy(const engine::SceneObject& model, engine::SceneObject* parent, engine::Vec3 point,
                               engine::Vec3 euler);
 

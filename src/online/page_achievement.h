@@ -49,7 +49,7 @@ public:
     engine::Handle<engine::UiButton> doubleCoin;
 
     // Hero display: the point is given in the main camera's frame (see hero_showcase.h).
-    engine::Vec3 pointShowHero{-1.7f, 2.4f, 9.0f};
+    engine::Vec3 pointShowHero{-1.7f, 2.25f, 9.0f};
     engine::Vec3 scaleShowHero{1, 1, 1};
     ObjectHandle mainCharacter;
 
