@@ -22,9 +22,11 @@ class PostWriter {
 public:
     using Done = std::function<void(bool committed)>;
 
+    static constexpr size_t kDefaultQueue = 65536;
+
     // `ranks` (may be null) learns every committed row before the posts are answered.
-    PostWriter(ScoreStore& store, RankingCache& cache, BestScoreCache& bests, RankIndex* ranks = nullptr,
-               size_t maxQueue = 65536);
+    PostWriter(ScoreStore& store, RankingCache& cache, BestScoreCache& bests, size_t maxQueue = kDefaultQueue,
+               RankIndex* ranks = nullptr);
     ~PostWriter();  // commits what is queued, then stops
     PostWriter(const PostWriter&) = delete;
     PostWriter& operator=(const PostWriter&) = delete;

@@ -5,9 +5,11 @@
 #include <array>
 #include <cstdio>
 #include <random>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "schema_migration.h"
 #include "store_sql.h"
 
 namespace score_server {
@@ -32,20 +34,40 @@ private:
     PGresult* result_;
 };
 
+// A server waits this long for the database at most: a connect, or one statement.
+constexpr const char* kConnectTimeoutSeconds = "5";
+constexpr const char* kStatementTimeout = "SET statement_timeout = 10000";
+// Whoever holds it creates or migrates the schema; the others wait their turn.
+constexpr const char* kSchemaLock = "SELECT pg_advisory_lock(7305521)";
+constexpr const char* kSchemaUnlock = "SELECT pg_advisory_unlock(7305521)";
+
+PGconn* Connect(const std::string& url) {
+    // The URL's own settings win; the timeout is only a default.
+    const char* keys[] = {"connect_timeout", "dbname", nullptr};
+    const char* values[] = {kConnectTimeoutSeconds, url.c_str(), nullptr};
+    return PQconnectdbParams(keys, values, 1);
+}
+
 class Connection {
 public:
-    explicit Connection(const std::string& url) : conn_(PQconnectdb(url.c_str())) {
+    explicit Connection(const std::string& url) : conn_(Connect(url)) {
         if (PQstatus(conn_) != CONNECTION_OK) {
             std::string message = conn_ ? PQerrorMessage(conn_) : "out of memory";
             PQfinish(conn_);
             throw StoreError("cannot connect to PostgreSQL: " + message);
         }
+        Exec(kStatementTimeout);
     }
     ~Connection() { PQfinish(conn_); }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
     void Exec(const char* sql) { Check(Result(PQexec(conn_, sql)), sql); }
+    Result Query(const char* sql) {
+        Result result(PQexec(conn_, sql));
+        Check(result, sql);
+        return result;
+    }
 
     void Prepare(const char* name, const std::string& sql) {
         Check(Result(PQprepare(conn_, name, sql.c_str(), 0, nullptr)), name);
@@ -96,8 +118,11 @@ private:
         ExecStatusType status = PQresultStatus(result.get());
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
             std::string message = std::string("PostgreSQL ") + what + ": " + PQerrorMessage(conn_);
+            const char* state = PQresultErrorField(result.get(), PG_DIAG_SQLSTATE);
+            // Deadlock detected, serialisation failure: the transaction can simply run again.
+            const bool retryable = state && (std::string_view(state) == "40P01" || std::string_view(state) == "40001");
             if (PQstatus(conn_) == CONNECTION_BAD) Reconnect();
-            throw StoreError(message);
+            throw StoreError(message, retryable);
         }
     }
     // After a lost connection (database restart, network cut) this request fails, the
@@ -105,6 +130,7 @@ private:
     void Reconnect() {
         PQreset(conn_);
         if (PQstatus(conn_) != CONNECTION_OK) return;
+        PQclear(PQexec(conn_, kStatementTimeout));
         for (const auto& [name, sql] : prepared_) PQclear(PQprepare(conn_, name.c_str(), sql.c_str(), 0, nullptr));
     }
     PGconn* conn_;
@@ -128,7 +154,6 @@ class PostgresReader final : public ScoreReader {
 public:
     explicit PostgresReader(const std::string& url) : db_(url) {
         db_.Prepare("best", store_sql::kStoredBest);
-        db_.Prepare("load", store_sql::kLoadPlayer);
         db_.Prepare("world", store_sql::kTopWorld);
         db_.Prepare("country", store_sql::kTopCountry);
         db_.Prepare("race", store_sql::kTopRace);
@@ -144,16 +169,15 @@ public:
         return ToRows(db_.Run<1>("world", {count}));
     }
 
-    std::optional<int64_t> StoredBest(const std::string& idHash) override {
+    std::optional<PlayerRow> StoredBest(const std::string& idHash) override {
         Result result = db_.Run<1>("best", {idHash});
         if (result.Rows() == 0) return std::nullopt;
-        return result.Int(0, 0);
-    }
-
-    std::optional<PlayerRow> Load(const std::string& idHash) override {
-        Result r = db_.Run<1>("load", {idHash});
-        if (r.Rows() == 0) return std::nullopt;
-        return ToPlayer(r);
+        PlayerRow row;
+        row.score = result.Int(0, 0);
+        row.name = result.Text(0, 1);
+        row.avatar = result.Text(0, 2);
+        row.country = result.Text(0, 3);
+        return row;
     }
 
     void ForEachPlayer(const PlayerVisitor& visit) override {
@@ -176,9 +200,12 @@ private:
 class PostgresWriter final : public ScoreWriter {
 public:
     PostgresWriter(const std::string& url, std::string token) : db_(url), token_(std::move(token)) {
-        // Row lock so that two servers sharing one database cannot lose each other's counts.
-        db_.Prepare("load", std::string(store_sql::kLoadPlayer) + " FOR UPDATE");
+        // No row lock here: the row before is only a hint for the caches, and every write is one
+        // statement that commutes with other servers' writes.
+        db_.Prepare("load", store_sql::kLoadPlayer);
         db_.Prepare("save", store_sql::kSavePlayer);
+        db_.Prepare("apply", store_sql::ApplyPost("GREATEST"));
+        db_.Prepare("refresh", store_sql::kRefreshRaceFigure);
         db_.Prepare("notify", "SELECT pg_notify($1, $2)");
     }
 
@@ -205,11 +232,21 @@ public:
         return ToPlayer(r);
     }
 
+    PlayerRow Apply(const std::string& idHash, const ScorePost& post, int64_t reached) override {
+        auto n = [](int64_t v) { return std::to_string(v); };
+        Result r = db_.Run<10>("apply", {idHash, post.name, post.avatar, post.country, n(post.score), n(reached),
+                                         n(post.win), n(post.lose), n(post.fail), post.batch});
+        if (r.Rows() != 1) throw StoreError("upsert returned no row");
+        PlayerRow row{r.Text(0, 0), r.Text(0, 1), r.Text(0, 2), r.Int(0, 3), r.Int(0, 4), r.Int(0, 5), r.Int(0, 6), r.Int(0, 7)};
+        if (post.HasRaces()) db_.Run<1>("refresh", {idHash});
+        saved_.push_back({idHash, row});
+        return row;
+    }
+
     void Save(const std::string& idHash, const PlayerRow& row) override {
         auto n = [](int64_t v) { return std::to_string(v); };
         db_.Run<11>("save", {idHash, row.name, row.avatar, row.country, n(row.score), n(row.reached), n(row.wins),
                              n(row.losses), n(row.breaks), n(row.RaceFigure()), n(row.Races())});
-        saved_.push_back({idHash, row});
     }
 
 private:
@@ -232,8 +269,27 @@ PostgresScoreStore::PostgresScoreStore(std::string url) : url_(std::move(url)), 
     Connection db(url_);
     // Quiets the NOTICE that IF NOT EXISTS prints on every start.
     db.Exec("SET client_min_messages = warning");
-    db.Exec(store_sql::kPlayersTable);
-    for (const char* sql : store_sql::kRankingIndexes) db.Exec(sql);
+    // CREATE ... IF NOT EXISTS is not safe against a twin running the same statement at the same
+    // moment: servers starting together take turns under an advisory lock.
+    db.Exec(kSchemaLock);
+    try {
+        db.Exec("BEGIN");
+        MigrateSchema([&](const char* sql) { db.Exec(sql); },
+                      [&]() -> std::optional<int> {
+                          Result r = db.Query(store_sql::kReadVersion);
+                          if (r.Rows() == 0) return std::nullopt;
+                          return static_cast<int>(r.Int(0, 0));
+                      });
+        db.Exec("COMMIT");
+    } catch (...) {
+        try {
+            db.Exec("ROLLBACK");
+        } catch (const StoreError&) {
+        }
+        db.Exec(kSchemaUnlock);
+        throw;
+    }
+    db.Exec(kSchemaUnlock);
 }
 
 std::unique_ptr<ScoreReader> PostgresScoreStore::OpenReader() { return std::make_unique<PostgresReader>(url_); }

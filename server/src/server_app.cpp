@@ -39,7 +39,7 @@ ServerApp::ServerApp(const ServerConfig& config, const Clock* clock, RoomUpgrade
     feed_ = store_->OpenChangeFeed({[this](const std::string& idHash, const PlayerRow& row) { ranks_.Apply(idHash, row); },
                                     [this] { LoadRanks(); }});
     LoadRanks();
-    writer_ = std::make_unique<PostWriter>(*store_, cache_, bests_, &ranks_);
+    writer_ = std::make_unique<PostWriter>(*store_, cache_, bests_, PostWriter::kDefaultQueue, &ranks_);
     handler_ = std::make_unique<RequestHandler>(hasher_, cache_, bests_, *writer_, goals_, limiter_, ranks_);
     boost::asio::ip::tcp::endpoint endpoint(boost::asio::ip::make_address(config.host), config.port);
     http_ = std::make_unique<HttpServer>(*handler_, *store_, room, endpoint, ThreadCount(config.threads));

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "schema_migration.h"
 #include "store_sql.h"
 
 namespace score_server {
@@ -32,7 +33,9 @@ public:
         }
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
         Exec("PRAGMA journal_mode=WAL");
-        Exec("PRAGMA synchronous=NORMAL");
+        // FULL syncs the log at every commit: a "Done" survives a power cut, not only a killed
+        // process. Group commits keep that to one sync per batch of posts.
+        Exec("PRAGMA synchronous=FULL");
         Exec("PRAGMA wal_autocheckpoint=0");
     }
     ~Connection() { sqlite3_close_v2(db_); }
@@ -101,20 +104,11 @@ private:
     int next_ = 1;
 };
 
-std::optional<PlayerRow> LoadPlayer(Statement& load, const std::string& idHash) {
-    load.Start().Bind(idHash);
-    std::optional<PlayerRow> row;
-    if (load.Step())
-        row = PlayerRow{load.Text(0), load.Text(1), load.Text(2), load.Int(3), load.Int(4), load.Int(5), load.Int(6), load.Int(7)};
-    load.Finish();
-    return row;
-}
-
 class SqliteReader final : public ScoreReader {
 public:
     explicit SqliteReader(const std::filesystem::path& file)
-        : db_(file), best_(db_, store_sql::kStoredBest), load_(db_, store_sql::kLoadPlayer),
-          world_(db_, store_sql::kTopWorld), country_(db_, store_sql::kTopCountry), race_(db_, store_sql::kTopRace) {
+        : db_(file), best_(db_, store_sql::kStoredBest), world_(db_, store_sql::kTopWorld),
+          country_(db_, store_sql::kTopCountry), race_(db_, store_sql::kTopRace) {
         // Lookups by id land on random pages; reading them through a mapping of the file
         // saves a system call per page. SQLite caps the size at its build's maximum.
         db_.Exec("PRAGMA mmap_size=1099511627776");
@@ -135,15 +129,19 @@ public:
         return rows;
     }
 
-    std::optional<int64_t> StoredBest(const std::string& idHash) override {
+    std::optional<PlayerRow> StoredBest(const std::string& idHash) override {
         best_.Start().Bind(idHash);
-        std::optional<int64_t> score;
-        if (best_.Step()) score = best_.Int(0);
+        std::optional<PlayerRow> row;
+        if (best_.Step()) {
+            row.emplace();
+            row->score = best_.Int(0);
+            row->name = best_.Text(1);
+            row->avatar = best_.Text(2);
+            row->country = best_.Text(3);
+        }
         best_.Finish();
-        return score;
+        return row;
     }
-
-    std::optional<PlayerRow> Load(const std::string& idHash) override { return LoadPlayer(load_, idHash); }
 
     void ForEachPlayer(const PlayerVisitor& visit) override {
         Statement all(db_, store_sql::kAllPlayerFigures);
@@ -163,13 +161,14 @@ public:
 
 private:
     Connection db_;
-    Statement best_, load_, world_, country_, race_;
+    Statement best_, world_, country_, race_;
 };
 
 class SqliteWriter final : public ScoreWriter {
 public:
     explicit SqliteWriter(const std::filesystem::path& file)
         : db_(file), load_(db_, store_sql::kLoadPlayer), save_(db_, store_sql::kSavePlayer),
+          apply_(db_, store_sql::ApplyPost("max").c_str()), refresh_(db_, store_sql::kRefreshRaceFigure),
           begin_(db_, "BEGIN IMMEDIATE"), commit_(db_, "COMMIT"), rollback_(db_, "ROLLBACK") {
         // Posts land at random places in the id index; a larger page cache keeps them off the disk.
         db_.Exec("PRAGMA cache_size=-65536");
@@ -182,7 +181,31 @@ public:
         if (!sqlite3_get_autocommit(db_.get())) Run(rollback_);
     }
 
-    std::optional<PlayerRow> Load(const std::string& idHash) override { return LoadPlayer(load_, idHash); }
+    std::optional<PlayerRow> Load(const std::string& idHash) override {
+        load_.Start().Bind(idHash);
+        std::optional<PlayerRow> row;
+        if (load_.Step()) {
+            row = PlayerRow{load_.Text(0), load_.Text(1), load_.Text(2), load_.Int(3),
+                            load_.Int(4),  load_.Int(5),  load_.Int(6),  load_.Int(7)};
+        }
+        load_.Finish();
+        return row;
+    }
+
+    PlayerRow Apply(const std::string& idHash, const ScorePost& post, int64_t reached) override {
+        apply_.Start().Bind(idHash).Bind(post.name).Bind(post.avatar).Bind(post.country).Bind(post.score);
+        apply_.Bind(reached).Bind(int64_t{post.win}).Bind(int64_t{post.lose}).Bind(int64_t{post.fail}).Bind(post.batch);
+        if (!apply_.Step()) throw StoreError("upsert returned no row");
+        PlayerRow row{apply_.Text(0), apply_.Text(1), apply_.Text(2), apply_.Int(3),
+                      apply_.Int(4),  apply_.Int(5),  apply_.Int(6),  apply_.Int(7)};
+        apply_.Finish();
+        if (post.HasRaces()) {
+            refresh_.Start().Bind(idHash);
+            refresh_.Step();
+            refresh_.Finish();
+        }
+        return row;
+    }
 
     void Save(const std::string& idHash, const PlayerRow& row) override {
         save_.Start().Bind(idHash).Bind(row.name).Bind(row.avatar).Bind(row.country).Bind(row.score).Bind(row.reached);
@@ -198,7 +221,7 @@ private:
         statement.Finish();
     }
     Connection db_;
-    Statement load_, save_, begin_, commit_, rollback_;
+    Statement load_, save_, apply_, refresh_, begin_, commit_, rollback_;
 };
 
 }  // namespace
@@ -206,9 +229,24 @@ private:
 SqliteScoreStore::SqliteScoreStore(std::filesystem::path file) : file_(std::move(file)) {
     TurnOffAllocationCounting();
     {
+        // One transaction that takes the write lock first: two servers starting on one file create
+        // and migrate the schema one after the other.
         Connection db(file_);
-        db.Exec(store_sql::kPlayersTable);
-        for (const char* sql : store_sql::kRankingIndexes) db.Exec(sql);
+        db.Exec("BEGIN EXCLUSIVE");
+        try {
+            MigrateSchema([&](const char* sql) { db.Exec(sql); },
+                          [&]() -> std::optional<int> {
+                              Statement read(db, store_sql::kReadVersion);
+                              std::optional<int> version;
+                              if (read.Start().Step()) version = static_cast<int>(read.Int(0));
+                              read.Finish();
+                              return version;
+                          });
+            db.Exec("COMMIT");
+        } catch (...) {
+            db.Exec("ROLLBACK");
+            throw;
+        }
     }
     checkpointer_ = std::thread([this] { Checkpoint(); });
 }

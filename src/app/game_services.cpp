@@ -5,8 +5,10 @@
 #include "platform/platform_services.h"
 #include "platform/services/atomic_file.h"
 #include "platform/services/curl_http_client.h"
+#include "platform/services/desktop_notification_scheduler.h"
 #include "platform/services/file_preference_store.h"
 #include "platform/services/fixed_location_service.h"
+#include "platform/services/memory_notification_scheduler.h"
 #include "platform/services/system_device_facts.h"
 #include "state/game_settings.h"
 
@@ -36,11 +38,21 @@ GameServices::GameServices(const AppOptions& options, const std::string& dataDir
     if (options.location) GameSettings::fixedLocation = options.location;
     if (!options.geocoding.empty()) GameSettings::geocodingBase = options.geocoding;
     ApplyLocationSetting(*location_);
+    if (options.headless) {
+        notifications_ = std::make_unique<engine::MemoryNotificationScheduler>();
+    } else {
+        engine::DesktopNotificationOptions reminders;
+        reminders.dataDirectory = dataDirectory;
+        auto desktop = std::make_unique<engine::DesktopNotificationScheduler>(reminders);
+        desktopNotifications_ = desktop.get();
+        notifications_ = std::move(desktop);
+    }
     engine::PlatformServices& s = engine::services();
     s.preferences = preferences_.get();
     s.device = device_.get();
     s.http = http_.get();
     s.location = location_.get();
+    s.notifications = notifications_.get();
 }
 
 GameServices::~GameServices() {
@@ -48,6 +60,9 @@ GameServices::~GameServices() {
     engine::services() = {};
 }
 
-void GameServices::poll() { http_->poll(); }
+void GameServices::poll() {
+    http_->poll();
+    if (desktopNotifications_) desktopNotifications_->poll();
+}
 
 bool GameServices::quitRequested() const { return device_->quitRequested(); }

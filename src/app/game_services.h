@@ -9,11 +9,15 @@ class FilePreferenceStore;
 class SystemDeviceFacts;
 class CurlHttpClient;
 class FixedLocationService;
+class NotificationScheduler;
+class DesktopNotificationScheduler;
 }
 
 // The platform services the game reaches (engine::services()), owned for the life of the program:
 // the profile file in the data folder, the device facts (with the language the command line asks
-// for), HTTP on libcurl and a location service that reports the --location position, or stays off.
+// for), HTTP on libcurl, a location service that reports the --location position (or stays off), and
+// the reminders: desktop timers and the data folder in a window, memory only in a headless run (it must
+// not leave timers on the machine).
 class GameServices {
 public:
     GameServices(const AppOptions& options, const std::string& dataDirectory);
@@ -30,4 +34,6 @@ private:
     std::unique_ptr<engine::SystemDeviceFacts> device_;
     std::unique_ptr<engine::CurlHttpClient> http_;
     std::unique_ptr<engine::FixedLocationService> location_;
+    std::unique_ptr<engine::NotificationScheduler> notifications_;
+    engine::DesktopNotificationScheduler* desktopNotifications_ = nullptr;
 };

@@ -62,11 +62,12 @@ TEST_P(OwnRank, ScoreBoardsRankAsTheyList) {
     EXPECT_EQ(Rank("c"), "2;800");
     EXPECT_EQ(Rank("d"), "3;700");
     EXPECT_EQ(Rank("a", &us), "3;500");
-    // A worse one changes nothing, not even the country; a better one from a new country moves
-    // the player to that country's board.
+    // A worse one keeps the best but takes the player to the country it names.
     PostOk("a", "100", "FR");
     EXPECT_EQ(Rank("a"), "4;500");
-    EXPECT_EQ(Rank("a", &fr), "null");
+    EXPECT_EQ(Rank("a", &fr), "1;500");
+    EXPECT_EQ(Rank("a", &us), "null");
+    EXPECT_EQ(Rank("c", &us), "2;800");
     PostOk("a", "850", "FR");
     EXPECT_EQ(Rank("a"), "2;850");
     EXPECT_EQ(Rank("a", &fr), "1;850");
@@ -118,7 +119,7 @@ class SharedDatabaseRank : public OwnRank {};
 
 TEST_P(SharedDatabaseRank, EachServerSeesTheOthersCommits) {
     std::vector<std::string> args = {"--listen", "127.0.0.1:0", "--data", dir_->path().string(), "--threads", "2",
-                                     "--db",     dbUrl_};
+                                     "--db", dbUrl_, "--hash-key-file", SharedKeyFile(*dir_)};
     ServerProcess other(args);
     PostOk("a", "500", "US");
     PostOk("b", "900", "US", 1, 0, 0, other.port());
