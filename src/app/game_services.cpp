@@ -1,5 +1,7 @@
 #include "app/game_services.h"
 
+#include "app/local_store_sheet.h"
+#include "content/flow/flow_look.h"
 #include "online/location_setting.h"
 #include "platform/log.h"
 #include "platform/platform_services.h"
@@ -8,6 +10,8 @@
 #include "platform/services/desktop_notification_scheduler.h"
 #include "platform/services/file_preference_store.h"
 #include "platform/services/fixed_location_service.h"
+#include "platform/services/local_ad_service.h"
+#include "platform/services/local_store.h"
 #include "platform/services/memory_notification_scheduler.h"
 #include "platform/services/system_device_facts.h"
 #include "state/game_settings.h"
@@ -38,6 +42,16 @@ GameServices::GameServices(const AppOptions& options, const std::string& dataDir
     if (options.location) GameSettings::fixedLocation = options.location;
     if (!options.geocoding.empty()) GameSettings::geocodingBase = options.geocoding;
     ApplyLocationSetting(*location_);
+    engine::OverlayLook look;
+    look.rounded = content::flow_look::RoundedSprite();
+    ads_ = std::make_unique<engine::LocalAdService>(options.ads, look);
+    engine::LocalStoreOptions store;
+    store.receiptLogPath = dataDirectory + "/receipts.log";
+    store.sheet = LocalStoreSheet();
+    store.language = device_->systemLanguage();
+    store.look = look;
+    store.mode = options.store;
+    store_ = std::make_unique<engine::LocalStore>(std::move(store));
     if (options.headless) {
         notifications_ = std::make_unique<engine::MemoryNotificationScheduler>();
     } else {
@@ -52,6 +66,10 @@ GameServices::GameServices(const AppOptions& options, const std::string& dataDir
     s.device = device_.get();
     s.http = http_.get();
     s.location = location_.get();
+    s.videoAds = ads_.get();
+    s.interstitialAds = ads_.get();
+    s.fallbackAds = ads_.get();
+    s.store = store_.get();
     s.notifications = notifications_.get();
 }
 
@@ -62,6 +80,8 @@ GameServices::~GameServices() {
 
 void GameServices::poll() {
     http_->poll();
+    ads_->poll();
+    store_->poll();
     if (desktopNotifications_) desktopNotifications_->poll();
 }
 

@@ -9,15 +9,18 @@ class FilePreferenceStore;
 class SystemDeviceFacts;
 class CurlHttpClient;
 class FixedLocationService;
+class LocalAdService;
+class LocalStore;
 class NotificationScheduler;
 class DesktopNotificationScheduler;
 }
 
 // The platform services the game reaches (engine::services()), owned for the life of the program:
 // the profile file in the data folder, the device facts (with the language the command line asks
-// for), HTTP on libcurl, a location service that reports the --location position (or stays off), and
-// the reminders: desktop timers and the data folder in a window, memory only in a headless run (it must
-// not leave timers on the machine).
+// for), HTTP on libcurl, a location service that reports the --location position (or stays off), the
+// local ad networks, the local store with its receipt log in the data folder, and the reminders: desktop
+// timers and the data folder in a window, memory only in a headless run (it must not leave timers on the
+// machine).
 class GameServices {
 public:
     GameServices(const AppOptions& options, const std::string& dataDirectory);
@@ -25,7 +28,7 @@ public:
     GameServices(const GameServices&) = delete;
     GameServices& operator=(const GameServices&) = delete;
 
-    // Advances the HTTP transfers; once a frame.
+    // Advances the HTTP transfers and the local ad and store notifications; once a frame.
     void poll();
     bool quitRequested() const;
 
@@ -34,6 +37,8 @@ private:
     std::unique_ptr<engine::SystemDeviceFacts> device_;
     std::unique_ptr<engine::CurlHttpClient> http_;
     std::unique_ptr<engine::FixedLocationService> location_;
+    std::unique_ptr<engine::LocalAdService> ads_;
+    std::unique_ptr<engine::LocalStore> store_;
     std::unique_ptr<engine::NotificationScheduler> notifications_;
     engine::DesktopNotificationScheduler* desktopNotifications_ = nullptr;
 };

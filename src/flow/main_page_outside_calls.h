@@ -25,7 +25,6 @@ void ShowMessageBox(engine::SceneObject* box);
 void CallStart(engine::SceneObject* obj);
 
 // Services of later subsystems; nothing happens while they do not exist.
-void ShowInterstitial();
 void ClickShareFB();
 void InviteFriends(const std::string& message, const std::string& title, int maxRecipients);
 

@@ -7,10 +7,10 @@
 #include "flow/flow_outside_calls.h"
 #include "flow/local_text.h"
 #include "flow/page_main_game.h"
+#include "monetisation/ad_manager.h"
 #include "online/hero_showcase.h"
 #include "online/text_loading.h"
 #include "platform/core/runtime.h"
-#include "platform/log.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -122,9 +122,12 @@ void PageAchievement::BlinkDoubleCoin() {
 void PageAchievement::DoubleCoins() {
     Modules::PlayAudioClipFree(Modules::audioButton, false);
     Modules::itemBonusViewAds = "DoubleCoins";
-    // The rewarded video comes with the advertising service; until it exists no video is ever
-    // ready, and a tap changes nothing, as when the network has none to show.
-    engine::logLine("no rewarded video ready");
+    AdManager* ads = AdManager::instance.get();
+    if (!ads) return;
+    engine::Handle<PageAchievement> self(this);
+    ads->ShowRewardedAd([self](bool watched) {
+        if (PageAchievement* page = self.get()) page->CallReward(watched);
+    });
 }
 
 void PageAchievement::CallReward(bool obj) {

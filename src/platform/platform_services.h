@@ -6,6 +6,10 @@ class PreferenceStore;
 class DeviceFacts;
 class HttpClient;
 class LocationService;
+class VideoAdNetwork;
+class InterstitialAdNetwork;
+class FallbackAdNetwork;
+class StorePackage;
 class NotificationScheduler;
 
 // The outside services the game reaches, installed by the program (or a test) before the game runs.
@@ -14,6 +18,11 @@ struct PlatformServices {
     DeviceFacts* device = nullptr;
     HttpClient* http = nullptr;
     LocationService* location = nullptr;
+    // The three advertising networks and the in-app purchase package.
+    VideoAdNetwork* videoAds = nullptr;
+    InterstitialAdNetwork* interstitialAds = nullptr;
+    FallbackAdNetwork* fallbackAds = nullptr;
+    StorePackage* store = nullptr;
     NotificationScheduler* notifications = nullptr;
 };
 

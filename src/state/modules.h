@@ -334,6 +334,8 @@ public:
     static void SetAllowHoverbike(bool valueSet);
     static void ShowPanelEffectAddPoint(int pointAdd, engine::Vec3 location, engine::SceneObject* parent,
                                         float timeDestroy);
+    // Pays the pending rewarded video of kind "Skis" or "Key" (src/monetisation/modules_reward.cpp).
+    static void RewardKeysSkis();
     // Effect and music players (src/flow/modules_audio.cpp).
     static void PlayAudioClipFree(const AudioClipRef& audio, bool typeCoin);
     static void PlayAudioClipLoop(const AudioClipRef& audio, engine::SceneObject* tran);

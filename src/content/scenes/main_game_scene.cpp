@@ -2,6 +2,7 @@
 #include "content/companions/companion_content.h"
 #include "content/flow/flow_content.h"
 #include "content/flow/flow_look.h"
+#include "content/monetisation/monetisation_content.h"
 #include "content/scenes/effect_panel.h"
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/high_score_page.h"
@@ -60,6 +61,7 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
     page.textTotalKeySave = buyKeys.textTotalKeySave;
     page.textButApply = buyKeys.textButApply;
     page.textButCancel = buyKeys.textButCancel;
+    monetisation::BuildStoreButtons(rt, *buyKeys.storeButtons, ModificationType::Key);
     flow::BonusFirstBox bonus = flow::BuildBonusFirstBox(rt, boxes);
     page.bonusFirstBox = bonus.root;
     page.textTitleBonusFirst = bonus.textTitleBonusFirst;
@@ -95,6 +97,9 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
     page.rateBox = &BuildRateBox(rt, boxes);
     page.missionsBox = flow::BuildMissionsBox(rt, boxes, camera).root;
     page.challengeBox = flow::BuildChallengeBox(rt, boxes, camera).root;
+    monetisation::CooldownBoxes free = monetisation::BuildCooldownBoxes(rt, boxes, page.textKey.get(), page.textSkis.get());
+    page.getKeysBox = free.getKeysBox;
+    page.getSkisBox = free.getSkisBox;
 }
 
 void WirePages(engine::Runtime& rt, PageMainGame& page) {
