@@ -3,9 +3,11 @@
 # at growing numbers of players, in one run on one machine.
 #   bench/server/own_rank.sh
 # Env: BUILD_DIR (default build), SIZES (default "10000 100000 1000000 10000000"), DURATION seconds
-# per run (default 10), CONNECTIONS (default 32).
+# per run (default 10), CONNECTIONS (default 32), SERVER_THREADS (default: half the cores).
 # Both servers run pinned to one half of the cores, the load generators to the other half. Without
 # redis-server (scripts/install-deps.sh) the Redis figures are skipped and the server's still printed.
+# nginx answering a constant "Done" to the same requests gives the floor of HTTP under wrk on the
+# machine: redis-benchmark speaks Redis's own protocol and measures without that floor.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -27,6 +29,7 @@ cores=$(nproc)
 half=$(( cores / 2 )); [ "$half" -ge 1 ] || half=1
 server_cores="0-$(( half - 1 ))"
 client_cores="$half-$(( cores - 1 ))"; [ "$cores" -gt 1 ] || client_cores=0
+server_threads=${SERVER_THREADS:-$half}
 client_threads=$(( cores - half )); [ "$client_threads" -ge 1 ] || client_threads=1
 [ "$client_threads" -le "$connections" ] || client_threads=$connections
 
@@ -65,16 +68,47 @@ done = function(summary, latency, requests)
 end
 LUA
 
+wrk_rank() {  # wrk_rank PORT PLAYERS: prints wrk's RESULT line for rank requests
+  BENCH_PLAYERS=$2 taskset -c "$client_cores" wrk -t "$client_threads" -c "$connections" -d "${duration}s" \
+    -s "$work/rank.lua" "http://127.0.0.1:$1/" 2>&1 | grep '^RESULT' || echo "RESULT failed"
+}
+
 echo "cores: servers $server_cores, clients $client_cores ($client_threads threads, $connections connections, ${duration}s per run)"
 echo "load at start: $(uptime)"
 summary=()
+nginx_bin=$(command -v nginx || echo /usr/sbin/nginx)
+if [ -x "$nginx_bin" ]; then
+  nport=$(free_port)
+  mkdir -p "$work/nginx"
+  cat >"$work/nginx/nginx.conf" <<CONF
+worker_processes $server_threads;
+daemon off;
+pid $work/nginx/nginx.pid;
+error_log $work/nginx/error.log;
+events { worker_connections 4096; }
+http {
+  access_log off;
+  client_body_temp_path $work/nginx; proxy_temp_path $work/nginx; fastcgi_temp_path $work/nginx;
+  uwsgi_temp_path $work/nginx; scgi_temp_path $work/nginx;
+  keepalive_requests 1000000;
+  server { listen 127.0.0.1:$nport reuseport; location / { default_type text/plain; return 200 "Done"; } }
+}
+CONF
+  taskset -c "$server_cores" "$nginx_bin" -c "$work/nginx/nginx.conf" -p "$work/nginx" &
+  nginx_pid=$!; pids+=("$nginx_pid")
+  sleep 0.5
+  line=$(wrk_rank "$nport" 1000)
+  kill "$nginx_pid"; wait "$nginx_pid" 2>/dev/null || true
+  line=$(printf '%-34s %s' "nginx constant Done (HTTP floor)" "${line#RESULT }")
+  echo "$line"; summary+=("$line")
+fi
 for n in "${sizes[@]}"; do
   dir=$work/d$n
   t0=$(date +%s.%N)
   "$server_bin" --data "$dir" --seed-players "$n" >/dev/null
   t1=$(date +%s.%N)
   port=$(free_port)
-  taskset -c "$server_cores" "$server_bin" --listen "127.0.0.1:$port" --data "$dir" --threads "$half" --rate-limit 0 \
+  taskset -c "$server_cores" "$server_bin" --listen "127.0.0.1:$port" --data "$dir" --threads "$server_threads" --rate-limit 0 \
     >"$work/server.log" 2>&1 &
   server_pid=$!; pids+=("$server_pid")
   # The index is built from the store before the server listens.
@@ -82,10 +116,8 @@ for n in "${sizes[@]}"; do
   grep -q "listening on" "$work/server.log" || { cat "$work/server.log" >&2; exit 1; }
   t2=$(date +%s.%N)
   rss=$(awk '/VmRSS/ { printf "%.0f", $2 / 1024 }' "/proc/$server_pid/status")
-  out=$(BENCH_PLAYERS=$n taskset -c "$client_cores" wrk -t "$client_threads" -c "$connections" -d "${duration}s" \
-        -s "$work/rank.lua" "http://127.0.0.1:$port/" 2>&1) || true
+  line=$(wrk_rank "$port" "$n")
   kill "$server_pid"; wait "$server_pid" 2>/dev/null || true
-  line=$(grep '^RESULT' <<<"$out" || echo "RESULT failed: $out")
   line=$(printf '%-34s %s' "zorvik-server rank ($n players)" "${line#RESULT }")
   line+=$(awk -v a="$t0" -v b="$t1" -v c="$t2" -v m="$rss" 'BEGIN { printf " seed_s=%.1f start_s=%.1f rss_mb=%d", b - a, c - b, m }')
   echo "$line"; summary+=("$line")
