@@ -183,6 +183,16 @@ TEST_F(RankingsPage, LeavingGoesHomeOrStraightIntoTheNextRun) {
     Modules::autoTapPlay = false;
 }
 
+TEST_F(RankingsPage, TheBackKeyLeavesLikeHome) {
+    OpenRankings();
+    Frame();
+    EXPECT_TRUE(rankings.root->shownSelf());
+    rt.input().queueBackKey();
+    Frame();
+    EXPECT_FALSE(rankings.root->shownSelf());
+    EXPECT_TRUE(main.shownSelf());
+}
+
 TEST(TextLoadingCaption, CyclesOneTwoThreeAndNoDotsEverySecond) {
     engine::Runtime rt;
     engine::SceneObject& obj = rt.create("Loading");
