@@ -61,6 +61,7 @@ std::string usageText() {
            "  --location LAT,LNG position the location service reports (default: location off)\n"
            "  --geocoding URL    reverse-geocoding service that turns the position into a country\n"
            "  --autopilot        let the game play itself\n"
+           "  --record           with --autopilot: record every run into DIR/recordings\n"
            "  --seconds N        quit after N seconds of game time\n"
            "  --seed S           random seed, for repeatable runs\n"
            "  --screenshot FILE  save the last frame as PNG on quit\n"
@@ -104,6 +105,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         } else if (flag == "--autopilot") {
             if (!noValue()) return r;
             o.autopilot = true;
+        } else if (flag == "--record") {
+            if (!noValue()) return r;
+            o.record = true;
         } else if (flag == "--demo") {
             if (!noValue()) return r;
             o.demo = true;
@@ -183,5 +187,6 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (o.record && !o.autopilot) r.error = "--record works with --autopilot (a player presses the record button)";
     return r;
 }

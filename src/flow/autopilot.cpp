@@ -61,10 +61,13 @@ void Autopilot::Track() {
             runStart_ = now;
             runCoins_ = 0;
             lastTimeSaveMe_ = 0;
+            recordDue_ = recordRuns;
         }
         if (status == StatusGame::over && inRun_) {
             ++stats.crashes;
             lastCrash_ = now;
+            stopDue_ = recordRuns;
+            shopPending_ = visitShop;  // acted on once the run's result shows
         }
         if (status == StatusGame::menu && inRun_) {
             inRun_ = false;
@@ -126,6 +129,7 @@ void Autopilot::Decide() {
     if (HandleOverlays()) return;
     if (!rateBox_)
         if (PageMainGame* page = PageMainGame::Find()) rateBox_ = page->rateBox;
+    if (TapRecorder()) return;
     // Screens that wait for a tap, the most urgent first. Each is entered once; the pause lets its
     // opening animation end as a player's eye would.
     std::string screen;
@@ -134,6 +138,7 @@ void Autopilot::Decide() {
     else if (Shown(Modules::bonusFirstBox)) screen = "bonusFirst";
     else if (Shown(Modules::containHighScore)) screen = "highScore";
     else if (Shown(Modules::containOpenBox)) screen = "openBox";
+    else if (Shown(Modules::containShopItem)) screen = "shop";
     else if (Shown(Modules::containAchievement)) screen = "rankings";
     else if (rateBox_ && rateBox_->shown()) screen = "rate";
     else if (ShownCooldownBox()) screen = "freeReward";
@@ -157,12 +162,23 @@ void Autopilot::Decide() {
         if (Settled(0.5f)) TapNamed(Modules::bonusFirstBox.get(), "ButtonClose");
         return;
     }
-    if (screen == "highScore" || screen == "openBox" || screen == "rankings") {
-        engine::SceneObject* page = screen == "highScore" ? Modules::containHighScore.get()
-                                    : screen == "openBox"  ? Modules::containOpenBox.get()
-                                                           : Modules::containAchievement.get();
-        if (Settled(menuPause) && !TapNamed(page, "ButtonPlay") && !TapNamed(page, "ButtonTapToContinue"))
-            TapNamed(page, "ButtonHome");
+    if (screen == "openBox") {
+        // One tap opens the box, the next (once the prize shows) goes on.
+        if (Settled(menuPause)) TapNamed(Modules::containOpenBox.get(), "TapArea");
+        return;
+    }
+    if (screen == "shop") {
+        if (Settled(menuPause)) ShopStep();
+        return;
+    }
+    if (screen == "highScore" || screen == "rankings") {
+        engine::SceneObject* page = screen == "highScore" ? Modules::containHighScore.get() : Modules::containAchievement.get();
+        // With coins to spend the way to the shop is through the menu.
+        if (shopPending_ && !ShopWorthVisiting()) shopPending_ = false;
+        const char* first = shopPending_ ? "ButtonHome" : "ButtonPlay";
+        const char* second = shopPending_ ? "ButtonPlay" : "ButtonHome";
+        if (Settled(menuPause) && !TapNamed(page, first) && !TapNamed(page, "ButtonTapToContinue"))
+            TapNamed(page, second);
         return;
     }
     if (screen == "rate") {
@@ -176,6 +192,14 @@ void Autopilot::Decide() {
     }
     if (screen == "menu") {
         if (!Settled(menuPause)) return;
+        if (shopPending_ && ShopWorthVisiting() && TapNamed(Modules::containMainGame.get(), "Shop")) {
+            shopPending_ = false;
+            boxBought_ = upgradesDone_ = false;
+            shopScrolls_ = 0;
+            ++stats.shopVisits;
+            return;
+        }
+        shopPending_ = false;
         if (engine::SceneObject* free = DueRewardButton()) TapNamed(free, free->name());
         else TapNamed(Modules::containMainGame.get(), "TapToPlay");
         return;
@@ -248,6 +272,19 @@ void Autopilot::FollowGuide() {
         case 4: DoubleTap(); break;
         default: TapHeadStart(); break;  // the last step asks for the head start
     }
+}
+
+bool Autopilot::TapRecorder() {
+    PageMainGame* page = PageMainGame::Find();
+    if (!page || (!recordDue_ && !stopDue_)) return false;
+    if (stopDue_) {
+        stopDue_ = recordDue_ = false;
+        // The crash may already have stopped it.
+        return page->statusRecord != 0 && TapNamed(page->containUIPlay.get(), "ButtonStopRecord");
+    }
+    if (Modules::statusGame != StatusGame::play) return false;
+    recordDue_ = false;
+    return TapNamed(page->containUIPlay.get(), "ButtonRecord");
 }
 
 void Autopilot::TapHeadStart() {

@@ -12,10 +12,6 @@ namespace main_page_calls {
 namespace {
 
 template <class M = Modules>
-void ModulesShareButton(engine::SceneObject* button) {
-    if constexpr (requires { M::SetStatusButShareVideo(button); }) M::SetStatusButShareVideo(button);
-}
-template <class M = Modules>
 void ModulesShareFB() {
     if constexpr (requires { M::ClickShareFB(); }) M::ClickShareFB();
 }
@@ -25,10 +21,6 @@ void ModulesShareFB() {
 void PlayFree(const AudioClipRef& clip) { Modules::PlayAudioClipFree(clip, false); }
 
 void PlayLoop(const AudioClipRef& clip, engine::SceneObject* at) { Modules::PlayAudioClipLoop(clip, at); }
-
-void SetStatusButShareVideo(engine::SceneObject* button) {
-    if (button) ModulesShareButton(button);
-}
 
 void FireTrigger(engine::SceneObject* obj, const char* trigger) {
     if (!obj) return;
@@ -64,11 +56,5 @@ void InviteFriends(const std::string& message, const std::string& title, int max
     (void)title;
     (void)maxRecipients;
 }
-
-bool RecorderStart() { return false; }
-bool RecorderPause() { return false; }
-bool RecorderResume() { return false; }
-void RecorderStop() {}
-bool RecorderShare() { return false; }
 
 }  // namespace main_page_calls

@@ -14,7 +14,6 @@ namespace main_page_calls {
 
 void PlayFree(const AudioClipRef& clip);
 void PlayLoop(const AudioClipRef& clip, engine::SceneObject* at);
-void SetStatusButShareVideo(engine::SceneObject* button);
 
 // Animation trigger on an object's state machine, if it has one.
 void FireTrigger(engine::SceneObject* obj, const char* trigger);
@@ -27,14 +26,5 @@ void CallStart(engine::SceneObject* obj);
 // Services of later subsystems; nothing happens while they do not exist.
 void ClickShareFB();
 void InviteFriends(const std::string& message, const std::string& title, int maxRecipients);
-
-// The gameplay recorder. This platform has no recording service yet: every call reports failure, so
-// the recorder buttons keep their idle look.
-bool RecorderStart();
-bool RecorderPause();
-bool RecorderResume();
-void RecorderStop();
-// Shares the last recording; false when none is available.
-bool RecorderShare();
 
 }  // namespace main_page_calls

@@ -121,7 +121,7 @@ void PageMainGame::ResetGame() {
     // 1.
     if (auto* o = parSpeedFly.get())
         if (auto* particles = o->get<engine::ParticleEmitter>()) particles->stop();
-    main_page_calls::SetStatusButShareVideo(butShareVideo.get());
+    Modules::SetStatusButShareVideo(butShareVideo.get());
     ButtonStopRecord();
     // 2.
     Show(rateBox, false);
@@ -303,8 +303,8 @@ void PageMainGame::onFrame() {
         InputButtonUp();
         return;
     }
-    // 2.
-    if (rt.input().backKeyDown()) {
+    // 2. Only while the main page shows: on another page the back key is that page's.
+    if (rt.input().backKeyDown() && containMainGame && containMainGame->shown()) {
         if (!CheckNoMessageShow()) return;
         if (Modules::statusGame == StatusGame::play) ButtonPauseGameClick();
         else if (Modules::statusGame == StatusGame::menu) ButtonSettingClick();

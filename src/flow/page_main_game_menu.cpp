@@ -8,6 +8,7 @@
 #include "flow/main_page_outside_calls.h"
 #include "flow/missions_controller.h"
 #include "monetisation/ad_manager.h"
+#include "monetisation/recorder.h"
 #include "flow/page_main_game.h"
 #include "locale/message_setting.h"
 #include "online/avatar_loader.h"
@@ -17,6 +18,9 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "progression/button_item_buy.h"
+#include "progression/page_construct_hero.h"
+#include "progression/page_navigation.h"
+#include "progression/page_shop_items.h"
 
 namespace {
 
@@ -220,10 +224,15 @@ void PageMainGame::OpenBox(engine::SceneObject* box) const {
     main_page_calls::FireTrigger(box, "TriOpen");
 }
 
-void PageMainGame::OpenPage(engine::SceneObject* root) const {
+void PageMainGame::ShowPageRoot(engine::SceneObject* root) const {
     if (!root) return;
     root->setShown(true);
     if (auto* main = containMainGame.get()) main->setShown(false);
+}
+
+void PageMainGame::OpenPage(engine::SceneObject* root) const {
+    if (!root) return;
+    ShowPageRoot(root);
     main_page_calls::CallStart(Modules::GetChildGameObject(root, "MainCamera"));
 }
 
@@ -252,12 +261,16 @@ void PageMainGame::ButtonRankingClick() {
 
 void PageMainGame::ButtonHeroClick() {
     main_page_calls::PlayFree(Modules::audioButton);
-    OpenPage(containHeroConstruct.get());
+    engine::SceneObject* root = containHeroConstruct.get();
+    ShowPageRoot(root);
+    if (auto* heroes = page_navigation::PageOn<PageConstructHero>(root)) heroes->CallStart();
 }
 
 void PageMainGame::ButtonShopClick() {
     main_page_calls::PlayFree(Modules::audioButton);
-    OpenPage(containShopItem.get());
+    engine::SceneObject* root = containShopItem.get();
+    ShowPageRoot(root);
+    if (auto* shop = page_navigation::PageOn<PageShopItems>(root)) shop->CallStart();
 }
 
 void PageMainGame::ButtonOnlineClick() {
@@ -315,24 +328,28 @@ void PageMainGame::ButtonInviteFacebook() {
 // ---- Gameplay recorder ----
 
 void PageMainGame::ButtonRecord() {
+    Recorder* recorder = Recorder::Instance;
+    if (!recorder) return;
     int next = statusRecord;
     bool done = false;
-    if (statusRecord == 0) { next = 1; done = main_page_calls::RecorderStart(); }
-    else if (statusRecord == 1) { next = 2; done = main_page_calls::RecorderPause(); }
-    else if (statusRecord == 2) { next = 1; done = main_page_calls::RecorderResume(); }
+    if (statusRecord == 0) { next = 1; done = recorder->StartRecord(); }
+    else if (statusRecord == 1) { next = 2; done = recorder->Record(); }
+    else if (statusRecord == 2) { next = 1; done = recorder->ResumeRecord(); }
     if (!done) return;  // a failed recorder call changes nothing
     statusRecord = next;
     if (auto* icon = imgRecordIcon.get()) icon->color = next == 1 ? colorRecordStart : colorRecordStop;
 }
 
 void PageMainGame::ButtonStopRecord() {
-    main_page_calls::RecorderStop();
+    if (Recorder* recorder = Recorder::Instance) recorder->StopRecord();
     if (auto* icon = imgRecordIcon.get()) icon->color = colorRecordStop;
     statusRecord = 0;
 }
 
 void PageMainGame::ButtonUploadVideo(engine::SceneObject* myButton) {
-    if (main_page_calls::RecorderShare()) {
+    Recorder* recorder = Recorder::Instance;
+    if (recorder && recorder->isAvailableVideo) {
+        recorder->ShareRecord();
         if (auto* icon = imgRecordIcon.get()) icon->color = colorRecordStop;
         statusRecord = 0;
         return;

@@ -6,6 +6,7 @@ class PreferenceStore;
 class DeviceFacts;
 class HttpClient;
 class LocationService;
+class RecordingService;
 class VideoAdNetwork;
 class InterstitialAdNetwork;
 class FallbackAdNetwork;
@@ -18,6 +19,7 @@ struct PlatformServices {
     DeviceFacts* device = nullptr;
     HttpClient* http = nullptr;
     LocationService* location = nullptr;
+    RecordingService* recorder = nullptr;  // none where recording is not available (headless)
     // The three advertising networks and the in-app purchase package.
     VideoAdNetwork* videoAds = nullptr;
     InterstitialAdNetwork* interstitialAds = nullptr;

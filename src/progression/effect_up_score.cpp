@@ -8,54 +8,53 @@
 #include "platform/ui/ui_text.h"
 
 namespace {
-// Halves go to the even neighbour, as everywhere the game rounds.
-std::string Whole(float value) { return std::to_string(static_cast<long long>(std::nearbyint(value))); }
+
+std::string Whole(float v) { return std::to_string(static_cast<long long>(std::floor(v))); }
+
 }  // namespace
 
+void EffectUpScore::onCreate() { timeHalfEffect = std::max(1, timeEffect / 2); }
+
 void EffectUpScore::StartEffect(float score) {
-    engine::UiText* text = object()->get<engine::UiText>();
+    auto* text = object()->get<engine::UiText>();
     if (!text) return;
-    // A restart while counting begins again from the look the text had before the first start.
-    if (!counting_) {
+    // A restart while counting keeps the look the text had before the first start.
+    if (!running_) {
         originColor_ = text->color;
         originSize_ = text->fontSize;
     }
-    target_ = score;
+    timeHalfEffect = std::max(1, timeEffect / 2);
+    score_ = score;
     step_ = 0;
-    counting_ = true;
+    running_ = true;
     text->text = "0";
     if (timeEffect <= 0) Finish();
 }
 
 void EffectUpScore::onPhysicsStep() {
-    if (!counting_) return;
-    engine::UiText* text = object()->get<engine::UiText>();
-    if (!text) return;
-    ++step_;
+    if (!running_) return;
+    auto* text = object()->get<engine::UiText>();
+    if (!text) {
+        running_ = false;
+        return;
+    }
+    step_ += 1;
     if (step_ >= timeEffect) return Finish();
-    const float progress = static_cast<float>(step_) / static_cast<float>(timeEffect);
-    text->text = Whole(target_ * progress);
-    text->color = engine::Color(originColor_.r + (colorEffect.r - originColor_.r) * progress,
-                                originColor_.g + (colorEffect.g - originColor_.g) * progress,
-                                originColor_.b + (colorEffect.b - originColor_.b) * progress,
-                                originColor_.a + (colorEffect.a - originColor_.a) * progress);
-    const int half = std::max(1, timeHalfEffect);
-    const float swell = step_ <= half ? static_cast<float>(step_) / half
-                                      : std::max(0.0f, static_cast<float>(2 * half - step_) / half);
-    text->fontSize = originSize_ + addSizeFont * swell;
-}
-
-// Hidden half-way (the page closed), the text must not keep the grown size or the effect colour.
-void EffectUpScore::onHide() {
-    if (counting_) Finish();
+    const float t = static_cast<float>(step_) / static_cast<float>(timeEffect);
+    text->text = Whole(score_ * t);
+    text->color = engine::lerp(originColor_, colorEffect, t);
+    // Up over the first half, back down over as many steps again.
+    const float grow = step_ <= timeHalfEffect
+                           ? static_cast<float>(step_) / static_cast<float>(timeHalfEffect)
+                           : std::max(0.0f, 1.0f - static_cast<float>(step_ - timeHalfEffect) / static_cast<float>(timeHalfEffect));
+    text->fontSize = originSize_ + addSizeFont * grow;
 }
 
 void EffectUpScore::Finish() {
-    counting_ = false;
-    step_ = timeEffect;
-    engine::UiText* text = object()->get<engine::UiText>();
+    running_ = false;
+    auto* text = object()->get<engine::UiText>();
     if (!text) return;
-    text->text = Whole(target_);
+    text->text = Whole(score_);
     text->color = originColor_;
     text->fontSize = originSize_;
 }

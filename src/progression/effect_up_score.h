@@ -2,30 +2,29 @@
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 
-// The count-up of a number on a text (totals on the shop, selection and ranking pages): from 0 to the
-// target in `timeEffect` physics steps, the colour moving towards `colorEffect` while the font
-// grows by `addSizeFont` over the first half of the steps and shrinks back over the second; at the
-// end the exact target shows in the colour and size the text had before. Sits on the text's object.
+// The count-up of a score on a UI text (shop, selection and ranking pages): StartEffect(score) counts
+// the text from 0 towards the score in timeEffect physics steps while its colour moves towards
+// colorEffect and its font grows by addSizeFont over the first half and shrinks back over the second;
+// it then shows the exact score in the colour and size it had before.
 class EffectUpScore : public engine::Cloneable<EffectUpScore> {
 public:
     int timeEffect = 10;
-    int timeHalfEffect = 5;
-    engine::Color colorEffect = engine::Color::yellow();
+    engine::Color colorEffect{1, 0.92f, 0.016f, 1};
     float addSizeFont = 5;
+    int timeHalfEffect = 5;
 
-    // Starts (or restarts from 0) the count towards `score`.
     void StartEffect(float score);
-    bool running() const { return step_ < timeEffect; }
+    bool Running() const { return running_; }
 
+    void onCreate() override;
     void onPhysicsStep() override;
-    void onHide() override;
 
 private:
     void Finish();
 
-    float target_ = 0;
+    bool running_ = false;
     int step_ = 0;
-    bool counting_ = false;
-    engine::Color originColor_{};
+    float score_ = 0;
+    engine::Color originColor_;
     float originSize_ = 0;
 };
