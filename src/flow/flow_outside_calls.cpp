@@ -5,6 +5,9 @@
 #include "character/enemy_controller.h"
 #include "online/page_achievement.h"
 #include "online/page_high_score.h"
+#include "progression/page_construct_hero.h"
+#include "progression/page_open_mystery_box.h"
+#include "progression/page_shop_items.h"
 #include "platform/animation/animation_state_machine.h"
 #include "platform/core/runtime.h"
 #include "platform/particles/particle_emitter.h"
@@ -26,7 +29,10 @@ void OpenPage(engine::SceneObject* root) {
     if (!camera) return;
     if (auto* rankings = camera->get<PageAchievement>()) return rankings->CallStart();
     if (auto* highScore = camera->get<PageHighScore>()) return highScore->CallStart();
-    // The pages still to come (mystery box) answer the named message.
+    if (auto* box = camera->get<PageOpenMysteryBox>()) return box->CallStart();
+    if (auto* shop = camera->get<PageShopItems>()) return shop->CallStart();
+    if (auto* heroes = camera->get<PageConstructHero>()) return heroes->CallStart();
+    // Any other page component (the run lifecycle's tests stand one in) answers the named message.
     camera->send("CallStart");
 }
 

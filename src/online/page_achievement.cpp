@@ -274,9 +274,3 @@ void PageAchievement::onFrame() {
     // The key press that opened the page must not close it again.
     if (rt.input().backKeyDown() && rt.time().frameCount != shownFrame_) ButtonGoHomeClick();
 }
-
-bool PageAchievement::receive(std::string_view message, const engine::MessageArg&) {
-    if (message != "CallStart") return false;
-    CallStart();
-    return true;
-}

@@ -109,7 +109,6 @@ public:
     void onFrame() override;
     void onShow() override;
     void onHide() override;
-    bool receive(std::string_view message, const engine::MessageArg& arg) override;
 
 private:
     enum class Tab { country, world, multiplayer };

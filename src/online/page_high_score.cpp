@@ -76,9 +76,3 @@ void PageHighScore::ChangeAllLanguage() {
 }
 
 void PageHighScore::onShow() { shownFrame_ = runtime().time().frameCount; }
-
-bool PageHighScore::receive(std::string_view message, const engine::MessageArg&) {
-    if (message != "CallStart") return false;
-    CallStart();
-    return true;
-}

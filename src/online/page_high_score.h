@@ -24,7 +24,6 @@ public:
 
     void onShow() override;
     void onFrame() override;
-    bool receive(std::string_view message, const engine::MessageArg& arg) override;
 
 private:
     engine::Vec3 target_;
