@@ -49,7 +49,10 @@ public:
     virtual std::optional<PlayerRow> StoredBest(const std::string& idHash) = 0;
     // Every stored player, streamed (name and avatar left empty): for building in-memory indexes.
     using PlayerVisitor = std::function<void(const std::string& idHash, const PlayerRow& row)>;
-    virtual void ForEachPlayer(const PlayerVisitor& visit) = 0;
+    // Both stores override it; a reader that cannot list players (a test's) streams none.
+    virtual void ForEachPlayer(const PlayerVisitor& visit) { (void)visit; }
+    // Throws StoreError when the store cannot be reached; for the health check.
+    virtual void Ping() { Top({BoardKind::world, {}}, 1); }
 };
 
 // Write side; used by the single writer thread. Every method throws StoreError on failure.
@@ -77,7 +80,13 @@ public:
     virtual std::unique_ptr<ScoreWriter> OpenWriter() = 0;
     // Players that other servers sharing this store commit, or null when no other server can
     // write to it (one SQLite file belongs to one server).
-    virtual std::unique_ptr<PlayerChangeFeed> OpenChangeFeed(PlayerChangeFeed::Handlers handlers) = 0;
+    virtual std::unique_ptr<PlayerChangeFeed> OpenChangeFeed(PlayerChangeFeed::Handlers handlers) {
+        (void)handlers;
+        return nullptr;
+    }
+    // Names the data itself, the same for every server that opens it (however its path or URL is
+    // spelled) and different for any other store.
+    virtual std::string Identity() const { return {}; }
 };
 
 }  // namespace score_server

@@ -22,6 +22,7 @@ struct AppOptions {
     std::optional<std::pair<double, double>> location;
     std::string geocoding;       // base address of the reverse-geocoding service; empty: the default
     bool autopilot = false;
+    bool race = false;           // the autopilot races through ONLINE
     bool record = false;         // with the autopilot: record every run
     std::optional<double> seconds;  // quit after this much game time
     std::optional<std::uint64_t> seed;

@@ -12,6 +12,8 @@
 #include "flow/page_main_game.h"
 #include "locale/message_setting.h"
 #include "online/avatar_loader.h"
+#include "online/message_find_opponent.h"
+#include "online/run_effect_view_enemy.h"
 #include "platform/core/runtime.h"
 #include "platform/log.h"
 #include "platform/ui/ui_button.h"
@@ -130,7 +132,7 @@ void PageMainGame::UpdateAvatarEnemy() {
     if (Modules::startViewOnline) {
         if (engine::SceneObject* view = panelViewEnemy.get()) {
             view->setShown(true);
-            view->send("ResetView");
+            if (auto* race = view->get<RunEffectViewEnemy>()) race->ResetView();
         }
         return;
     }
@@ -275,7 +277,7 @@ void PageMainGame::ButtonShopClick() {
 
 void PageMainGame::ButtonOnlineClick() {
     main_page_calls::PlayFree(Modules::audioButton);
-    main_page_calls::CallStart(findOpponentsBox.get());
+    if (auto* find = findOpponentsBox ? findOpponentsBox->get<MessageFindOpponent>() : nullptr) find->CallStart();
     OpenBox(findOpponentsBox.get());
 }
 

@@ -21,11 +21,14 @@ std::vector<NumberedRankingRow> ParseNumberedRankingRows(const std::string& body
     return rows;
 }
 
-std::vector<RankingRow> ParseRankingRows(const std::string& body) {
+std::vector<RankingRow> WithoutLineNumbers(std::vector<NumberedRankingRow> numbered) {
     std::vector<RankingRow> rows;
-    for (NumberedRankingRow& numbered : ParseNumberedRankingRows(body)) rows.push_back(std::move(numbered.row));
+    rows.reserve(numbered.size());
+    for (NumberedRankingRow& row : numbered) rows.push_back(std::move(row.row));
     return rows;
 }
+
+std::vector<RankingRow> ParseRankingRows(const std::string& body) { return WithoutLineNumbers(ParseNumberedRankingRows(body)); }
 
 std::optional<int> ParseRankingScore(const std::string& score) {
     int value = 0;

@@ -21,6 +21,8 @@ struct NumberedRankingRow {
 std::vector<RankingRow> ParseRankingRows(const std::string& body);
 // The same rows with their line numbers, which the ranking pages show (skipped lines still count).
 std::vector<NumberedRankingRow> ParseNumberedRankingRows(const std::string& body);
+// The rows alone, in the same order.
+std::vector<RankingRow> WithoutLineNumbers(std::vector<NumberedRankingRow> rows);
 
 // A player's own place on a board: the reply "rank;score" of the own-rank paths, rank 1 the best.
 struct OwnPlace {

@@ -6,6 +6,8 @@ class PreferenceStore;
 class DeviceFacts;
 class HttpClient;
 class LocationService;
+class RoomClient;
+class ScreenCapture;
 class RecordingService;
 class VideoAdNetwork;
 class InterstitialAdNetwork;
@@ -19,6 +21,8 @@ struct PlatformServices {
     DeviceFacts* device = nullptr;
     HttpClient* http = nullptr;
     LocationService* location = nullptr;
+    RoomClient* room = nullptr;
+    ScreenCapture* screen = nullptr;  // none without a window
     RecordingService* recorder = nullptr;  // none where recording is not available (headless)
     // The three advertising networks and the in-app purchase package.
     VideoAdNetwork* videoAds = nullptr;
