@@ -1,5 +1,6 @@
 // The rankings page against the real zorvik-server over a socket: the lists and the own place as
-// the server ranks them.
+// the server ranks them. Built only with the server (which provides the helpers included below).
+#ifdef ZORVIK_SERVER_BINARY
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -71,3 +72,4 @@ TEST_F(LiveServer, ThirtyRowsThenThePlayersOwnPlaceOnBothBoards) {
 }
 
 }  // namespace
+#endif  // ZORVIK_SERVER_BINARY
