@@ -17,7 +17,10 @@ constexpr Color kBand{0.05f, 0.08f, 0.20f, 0.82f};
 
 HighScorePage BuildHighScorePage(engine::Runtime& rt) {
     engine::SceneObject& root = rt.create("ContainHighScore");
-    root.addWith<engine::UiCanvas>([](engine::UiCanvas& c) { c.sortingOrder = 5; });
+    root.addWith<engine::UiCanvas>([](engine::UiCanvas& c) {
+        c.sortingOrder = 5;
+        c.fitInside = true;  // any window shape keeps the whole layout
+    });
     root.add<engine::UiRect>();
     engine::SceneObject& holder = rt.create("MainCamera", &root);
     PageHighScore& page = holder.add<PageHighScore>();

@@ -244,7 +244,10 @@ void BuildBottom(engine::Runtime& rt, engine::SceneObject& root, PageAchievement
 
 RankingsPage BuildRankingsPage(engine::Runtime& rt) {
     engine::SceneObject& root = rt.create("ContainAchievement");
-    root.addWith<engine::UiCanvas>([](engine::UiCanvas& c) { c.sortingOrder = 5; });
+    root.addWith<engine::UiCanvas>([](engine::UiCanvas& c) {
+        c.sortingOrder = 5;
+        c.fitInside = true;  // any window shape keeps the whole layout
+    });
     root.add<engine::UiRect>();
     engine::SceneObject& holder = rt.create("MainCamera", &root);
     PageAchievement& page = holder.add<PageAchievement>();
