@@ -11,6 +11,7 @@ packages=(
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev ffmpeg
   postgresql curl
   nginx-light wrk
+  redis-server  # the own-rank benchmark compares with it; the server never uses it
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,38 +1,9 @@
 #include "best_score_cache.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace score_server {
-namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-}  // namespace
-
 BestScoreCache::BestScoreCache(size_t capacity) : perGeneration_(std::max<size_t>(1, capacity / kShards / 2)) {}
-
-// The key is a keyed hash already, so any eight of its bytes spread well.
-size_t BestScoreCache::KeyHash::operator()(const Key& key) const noexcept {
-    size_t value;
-    std::memcpy(&value, key.data(), sizeof value);
-    return value;
-}
-
-std::optional<BestScoreCache::Key> BestScoreCache::ToKey(const std::string& idHash) {
-    Key key;
-    if (idHash.size() != 2 * key.size()) return std::nullopt;
-    for (size_t i = 0; i < key.size(); ++i) {
-        int hi = HexDigit(idHash[2 * i]), lo = HexDigit(idHash[2 * i + 1]);
-        if (hi < 0 || lo < 0) return std::nullopt;
-        key[i] = static_cast<unsigned char>(hi * 16 + lo);
-    }
-    return key;
-}
 
 uint64_t BestScoreCache::IdentityOf(const std::string& name, const std::string& avatar, const std::string& country) {
     std::string joined;
@@ -44,7 +15,7 @@ uint64_t BestScoreCache::IdentityOf(const std::string& name, const std::string& 
 }
 
 std::optional<BestScoreCache::Known> BestScoreCache::Find(const std::string& idHash) {
-    std::optional<Key> key = ToKey(idHash);
+    std::optional<Key> key = ParseIdHash(idHash);
     if (!key) return std::nullopt;
     Shard& shard = ShardOf(*key);
     std::lock_guard lock(shard.mutex);
@@ -58,7 +29,7 @@ std::optional<BestScoreCache::Known> BestScoreCache::Find(const std::string& idH
 }
 
 void BestScoreCache::Raise(const std::string& idHash, int64_t best, uint64_t identity) {
-    std::optional<Key> key = ToKey(idHash);
+    std::optional<Key> key = ParseIdHash(idHash);
     if (!key) return;
     Shard& shard = ShardOf(*key);
     std::lock_guard lock(shard.mutex);

@@ -7,6 +7,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "id_hash_key.h"
+
 namespace score_server {
 
 // The stored best score of recently seen players, so that a post which does not beat it
@@ -35,11 +37,8 @@ public:
     void Raise(const std::string& idHash, int64_t best, uint64_t identity);
 
 private:
-    using Key = std::array<unsigned char, 32>;  // the id hash in binary: half the memory of its hex
-    struct KeyHash {
-        size_t operator()(const Key& key) const noexcept;
-    };
-    using Map = std::unordered_map<Key, Known, KeyHash>;
+    using Key = IdHashKey;
+    using Map = std::unordered_map<Key, Known, IdHashKeyHash>;
     // Two generations: when `recent` is full it becomes `older` and the previous `older` is
     // dropped, so players seen in the last generation stay while memory stays bounded.
     // Each shard on cache lines of its own, so that locking one does not slow its neighbours.
@@ -50,7 +49,6 @@ private:
     };
     static constexpr size_t kShards = 64;
 
-    static std::optional<Key> ToKey(const std::string& idHash);
     Shard& ShardOf(const Key& key) { return shards_[key[31] % kShards]; }
     void Put(Shard& shard, const Key& key, Known known);
 

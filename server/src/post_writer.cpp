@@ -19,9 +19,11 @@ struct Change {
 
 }  // namespace
 
-PostWriter::PostWriter(ScoreStore& store, RankingCache& cache, BestScoreCache& bests, size_t maxQueue, Duration deadline)
+PostWriter::PostWriter(ScoreStore& store, RankingCache& cache, BestScoreCache& bests, size_t maxQueue, Duration deadline,
+                       RankIndex* ranks)
     : cache_(cache),
       bests_(bests),
+      ranks_(ranks),
       writer_(store.OpenWriter()),
       maxQueue_(maxQueue),
       deadline_(deadline),
@@ -126,6 +128,7 @@ bool PostWriter::CommitBatch(std::deque<Pending>& batch) {
         cache_.Changed(change.idHash, change.before, change.after);
         bests_.Raise(change.idHash, change.after.score,
                      BestScoreCache::IdentityOf(change.after.name, change.after.avatar, change.after.country));
+        if (ranks_) ranks_->Apply(change.idHash, change.after);
     }
     return true;
 }

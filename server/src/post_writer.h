@@ -10,6 +10,7 @@
 
 #include "best_score_cache.h"
 #include "player_row.h"
+#include "rank_index.h"
 #include "ranking_cache.h"
 #include "score_store.h"
 
@@ -25,9 +26,12 @@ public:
     using Done = std::function<void(bool committed)>;
 
     using Duration = std::chrono::steady_clock::duration;
+    static constexpr size_t kDefaultQueue = 65536;
+    static constexpr Duration kDefaultDeadline = std::chrono::seconds(10);
 
-    PostWriter(ScoreStore& store, RankingCache& cache, BestScoreCache& bests, size_t maxQueue = 65536,
-               Duration deadline = std::chrono::seconds(10));
+    // `ranks` (may be null) learns every committed row before the posts are answered.
+    PostWriter(ScoreStore& store, RankingCache& cache, BestScoreCache& bests, size_t maxQueue = kDefaultQueue,
+               Duration deadline = kDefaultDeadline, RankIndex* ranks = nullptr);
     ~PostWriter();  // Stop()
     PostWriter(const PostWriter&) = delete;
     PostWriter& operator=(const PostWriter&) = delete;
@@ -53,6 +57,7 @@ private:
 
     RankingCache& cache_;
     BestScoreCache& bests_;
+    RankIndex* ranks_;
     std::unique_ptr<ScoreWriter> writer_;
     size_t maxQueue_;
     Duration deadline_;

@@ -3,6 +3,8 @@
 #include <libpq-fe.h>
 
 #include <array>
+#include <cstdio>
+#include <random>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -86,6 +88,31 @@ public:
         return result;
     }
 
+    // Runs a fixed query and hands over its rows one at a time, so a table of millions of
+    // players never sits in memory at once.
+    template <class Visit>
+    void Stream(const char* sql, Visit&& visit) {
+        if (!PQsendQuery(conn_, sql) || !PQsetSingleRowMode(conn_)) {
+            std::string message = std::string("PostgreSQL ") + sql + ": " + PQerrorMessage(conn_);
+            while (PGresult* rest = PQgetResult(conn_)) PQclear(rest);
+            throw StoreError(message);
+        }
+        std::string failure;
+        while (PGresult* raw = PQgetResult(conn_)) {
+            Result result(raw);
+            ExecStatusType status = PQresultStatus(raw);
+            if (status == PGRES_SINGLE_TUPLE) {
+                if (failure.empty()) visit(result);
+            } else if (status != PGRES_TUPLES_OK && failure.empty()) {
+                failure = std::string("PostgreSQL ") + sql + ": " + PQerrorMessage(conn_);
+            }
+        }
+        if (!failure.empty()) {
+            if (PQstatus(conn_) == CONNECTION_BAD) Reconnect();
+            throw StoreError(failure);
+        }
+    }
+
 private:
     void Check(const Result& result, const char* what) {
         ExecStatusType status = PQresultStatus(result.get());
@@ -109,6 +136,10 @@ private:
     PGconn* conn_;
     std::vector<std::pair<std::string, std::string>> prepared_;
 };
+
+PlayerRow ToPlayer(const Result& r) {
+    return PlayerRow{r.Text(0, 0), r.Text(0, 1), r.Text(0, 2), r.Int(0, 3), r.Int(0, 4), r.Int(0, 5), r.Int(0, 6), r.Int(0, 7)};
+}
 
 std::vector<RankingRow> ToRows(const Result& result) {
     std::vector<RankingRow> rows;
@@ -149,30 +180,56 @@ public:
         return row;
     }
 
+    void ForEachPlayer(const PlayerVisitor& visit) override {
+        db_.Stream(store_sql::kAllPlayerFigures, [&visit](const Result& r) {
+            PlayerRow row;
+            row.country = r.Text(0, 1);
+            row.score = r.Int(0, 2);
+            row.reached = r.Int(0, 3);
+            row.wins = r.Int(0, 4);
+            row.losses = r.Int(0, 5);
+            row.breaks = r.Int(0, 6);
+            visit(r.Text(0, 0), row);
+        });
+    }
+
 private:
     Connection db_;
 };
 
 class PostgresWriter final : public ScoreWriter {
 public:
-    explicit PostgresWriter(const std::string& url) : db_(url) {
+    PostgresWriter(const std::string& url, std::string token) : db_(url), token_(std::move(token)) {
         // No row lock here: the row before is only a hint for the caches, and every write is one
         // statement that commutes with other servers' writes.
         db_.Prepare("load", store_sql::kLoadPlayer);
         db_.Prepare("save", store_sql::kSavePlayer);
         db_.Prepare("apply", store_sql::ApplyPost("GREATEST"));
         db_.Prepare("refresh", store_sql::kRefreshRaceFigure);
+        db_.Prepare("notify", "SELECT pg_notify($1, $2)");
     }
 
     void Execute(const char* sql) override { db_.Exec(sql); }
-    void Begin() override { db_.Exec("BEGIN"); }
-    void Commit() override { db_.Exec("COMMIT"); }
-    void Rollback() override { db_.Exec("ROLLBACK"); }
+    void Begin() override {
+        saved_.clear();
+        db_.Exec("BEGIN");
+    }
+    void Commit() override {
+        // Inside the transaction: the other servers hear of these rows exactly when they commit.
+        for (const std::string& payload : PlayerChangeFeed::Payloads(token_, saved_))
+            db_.Run<2>("notify", {PlayerChangeFeed::kChannel, payload});
+        saved_.clear();
+        db_.Exec("COMMIT");
+    }
+    void Rollback() override {
+        saved_.clear();
+        db_.Exec("ROLLBACK");
+    }
 
     std::optional<PlayerRow> Load(const std::string& idHash) override {
         Result r = db_.Run<1>("load", {idHash});
         if (r.Rows() == 0) return std::nullopt;
-        return PlayerRow{r.Text(0, 0), r.Text(0, 1), r.Text(0, 2), r.Int(0, 3), r.Int(0, 4), r.Int(0, 5), r.Int(0, 6), r.Int(0, 7)};
+        return ToPlayer(r);
     }
 
     PlayerRow Apply(const std::string& idHash, const ScorePost& post, int64_t reached) override {
@@ -182,6 +239,7 @@ public:
         if (r.Rows() != 1) throw StoreError("upsert returned no row");
         PlayerRow row{r.Text(0, 0), r.Text(0, 1), r.Text(0, 2), r.Int(0, 3), r.Int(0, 4), r.Int(0, 5), r.Int(0, 6), r.Int(0, 7)};
         if (post.HasRaces()) db_.Run<1>("refresh", {idHash});
+        saved_.push_back({idHash, row});
         return row;
     }
 
@@ -193,11 +251,21 @@ public:
 
 private:
     Connection db_;
+    std::string token_;
+    std::vector<PlayerChangeFeed::Saved> saved_;
 };
+
+// Tells this process's notifications from the other servers'.
+std::string NewToken() {
+    std::random_device random;
+    char text[17];
+    std::snprintf(text, sizeof text, "%08x%08x", random(), random());
+    return text;
+}
 
 }  // namespace
 
-PostgresScoreStore::PostgresScoreStore(std::string url) : url_(std::move(url)) {
+PostgresScoreStore::PostgresScoreStore(std::string url) : url_(std::move(url)), token_(NewToken()) {
     Connection db(url_);
     // Quiets the NOTICE that IF NOT EXISTS prints on every start.
     db.Exec("SET client_min_messages = warning");
@@ -231,6 +299,10 @@ PostgresScoreStore::PostgresScoreStore(std::string url) : url_(std::move(url)) {
 
 std::unique_ptr<ScoreReader> PostgresScoreStore::OpenReader() { return std::make_unique<PostgresReader>(url_); }
 
-std::unique_ptr<ScoreWriter> PostgresScoreStore::OpenWriter() { return std::make_unique<PostgresWriter>(url_); }
+std::unique_ptr<ScoreWriter> PostgresScoreStore::OpenWriter() { return std::make_unique<PostgresWriter>(url_, token_); }
+
+std::unique_ptr<PlayerChangeFeed> PostgresScoreStore::OpenChangeFeed(PlayerChangeFeed::Handlers handlers) {
+    return std::make_unique<PlayerChangeFeed>(url_, token_, std::move(handlers));
+}
 
 }  // namespace score_server

@@ -12,11 +12,14 @@ public:
 
     std::unique_ptr<ScoreReader> OpenReader() override;
     std::unique_ptr<ScoreWriter> OpenWriter() override;
+    // Other servers on the same database announce their commits; see PlayerChangeFeed.
+    std::unique_ptr<PlayerChangeFeed> OpenChangeFeed(PlayerChangeFeed::Handlers handlers) override;
     std::string Identity() const override { return identity_; }
 
 private:
     std::string url_;
     std::string identity_;
+    std::string token_;  // this process's mark on the notifications its writers send
 };
 
 }  // namespace score_server

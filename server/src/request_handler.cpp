@@ -60,7 +60,7 @@ bool CheckTable(const FormFields& form, std::string_view expected, HttpReply* er
 
 RequestHandler::RequestHandler(const IdHasher& hasher, RankingCache& cache, BestScoreCache& bests, PostWriter& writer,
                                const GoalCatalogue& goals, RateLimiter& limiter, StoreReadPool& reads,
-                               ServerMetrics& metrics)
+                               ServerMetrics& metrics, const RankIndex& ranks)
     : hasher_(hasher),
       cache_(cache),
       bests_(bests),
@@ -68,7 +68,8 @@ RequestHandler::RequestHandler(const IdHasher& hasher, RankingCache& cache, Best
       goals_(goals),
       limiter_(limiter),
       reads_(reads),
-      metrics_(metrics) {}
+      metrics_(metrics),
+      ranks_(ranks) {}
 
 void RequestHandler::Read(const Reply& reply, std::function<void(ScoreReader&)> read) {
     bool queued = reads_.Submit([reply, read = std::move(read)](ScoreReader* reader) {
@@ -80,7 +81,7 @@ void RequestHandler::Read(const Reply& reply, std::function<void(ScoreReader&)> 
 
 namespace {
 
-enum class Route { post, world, country, race, missions, challenge, none };
+enum class Route { post, world, country, race, missions, challenge, rank, raceRank, none };
 
 Route RouteOf(std::string_view path) {
     if (path == "/PostScoreKV.php") return Route::post;
@@ -89,6 +90,8 @@ Route RouteOf(std::string_view path) {
     if (path == "/GetDataMultiplayerKV.php") return Route::race;
     if (path == "/GetMissions.php") return Route::missions;
     if (path == "/GetChallenge.php") return Route::challenge;
+    if (path == "/GetRankKV.php") return Route::rank;
+    if (path == "/GetRankMultiplayerKV.php") return Route::raceRank;
     return Route::none;
 }
 
@@ -120,6 +123,8 @@ void RequestHandler::Handle(const HttpCall& call, const Reply& reply) {
         case Route::challenge:
             if (!CheckTable(*form, kChallengeTable, &error)) return reply(error);
             return reply({200, goals_.ChallengeRecord()});
+        case Route::rank: return reply(OwnRank(*form, BoardKind::world));
+        case Route::raceRank: return reply(OwnRank(*form, BoardKind::race));
         case Route::none: break;
     }
 }
@@ -216,6 +221,27 @@ void RequestHandler::Ranking(const FormFields& form, BoardKind kind, const Reply
         cache_.Fill(board, ticket, std::move(rows));
         reply({200, std::move(body)});
     });
+}
+
+// "rank;score" of one player, from the in-memory index: no store read, whatever the board's size.
+// A score query naming a country asks for that country's board.
+HttpReply RequestHandler::OwnRank(const FormFields& form, BoardKind kind) {
+    HttpReply error;
+    if (!CheckTable(form, kScoreTable, &error)) return error;
+    const std::string* id = Need(form, "idUser", &error);
+    if (!id) return error;
+    if (!IsValidDeviceId(*id)) return BadRequest("bad idUser");
+    BoardKey board{kind, {}};
+    if (kind == BoardKind::world) {
+        if (const std::string* country = form.Find("country")) {
+            std::optional<std::string> code = NormaliseCountry(*country);
+            if (!code) return BadRequest("bad country");
+            board = {BoardKind::country, std::move(*code)};
+        }
+    }
+    std::optional<RankIndex::Place> place = ranks_.Rank(board, hasher_.Hash(*id));
+    if (!place) return {200, "null"};
+    return {200, std::to_string(place->rank) + ";" + std::to_string(place->figure)};
 }
 
 }  // namespace score_server

@@ -12,6 +12,7 @@
 #include "goal_catalogue.h"
 #include "id_hasher.h"
 #include "post_writer.h"
+#include "rank_index.h"
 #include "ranking_cache.h"
 #include "rate_limiter.h"
 #include "score_store.h"
@@ -46,7 +47,8 @@ public:
     using Reply = std::function<void(HttpReply)>;
 
     RequestHandler(const IdHasher& hasher, RankingCache& cache, BestScoreCache& bests, PostWriter& writer,
-                   const GoalCatalogue& goals, RateLimiter& limiter, StoreReadPool& reads, ServerMetrics& metrics);
+                   const GoalCatalogue& goals, RateLimiter& limiter, StoreReadPool& reads, ServerMetrics& metrics,
+                   const RankIndex& ranks);
 
     // Answers through `reply` exactly once: at once when nothing needs the store, from a read
     // thread after a store read, or from the writer thread once a post is committed. Failures
@@ -61,6 +63,7 @@ private:
     void Ranking(const FormFields& form, BoardKind kind, const Reply& reply);
     // Runs `read` on a read thread; answers "busy" when their queue is full.
     void Read(const Reply& reply, std::function<void(ScoreReader&)> read);
+    HttpReply OwnRank(const FormFields& form, BoardKind kind);
 
     const IdHasher& hasher_;
     RankingCache& cache_;
@@ -70,6 +73,7 @@ private:
     RateLimiter& limiter_;
     StoreReadPool& reads_;
     ServerMetrics& metrics_;
+    const RankIndex& ranks_;
 };
 
 // Runs `step`, answering 503 for a failed store and 500 (logged) for any other exception.

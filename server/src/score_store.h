@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "player_change_feed.h"
 #include "player_row.h"
 
 namespace score_server {
@@ -45,6 +47,10 @@ public:
     virtual std::vector<RankingRow> Top(const BoardKey& board, int limit) = 0;
     // The stored best of a player with the name, avatar and country stored with it.
     virtual std::optional<PlayerRow> StoredBest(const std::string& idHash) = 0;
+    // Every stored player, streamed (name and avatar left empty): for building in-memory indexes.
+    using PlayerVisitor = std::function<void(const std::string& idHash, const PlayerRow& row)>;
+    // Both stores override it; a reader that cannot list players (a test's) streams none.
+    virtual void ForEachPlayer(const PlayerVisitor& visit) { (void)visit; }
     // Throws StoreError when the store cannot be reached; for the health check.
     virtual void Ping() { Top({BoardKind::world, {}}, 1); }
 };
@@ -72,6 +78,12 @@ public:
     virtual ~ScoreStore() = default;
     virtual std::unique_ptr<ScoreReader> OpenReader() = 0;
     virtual std::unique_ptr<ScoreWriter> OpenWriter() = 0;
+    // Players that other servers sharing this store commit, or null when no other server can
+    // write to it (one SQLite file belongs to one server).
+    virtual std::unique_ptr<PlayerChangeFeed> OpenChangeFeed(PlayerChangeFeed::Handlers handlers) {
+        (void)handlers;
+        return nullptr;
+    }
     // Names the data itself, the same for every server that opens it (however its path or URL is
     // spelled) and different for any other store.
     virtual std::string Identity() const { return {}; }

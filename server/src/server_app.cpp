@@ -91,8 +91,15 @@ ServerApp::ServerApp(const ServerConfig& config, std::unique_ptr<ScoreStore> sto
       limiter_(config.ratePerSecond, config.rateBurst),
       reads_(std::make_unique<StoreReadPool>(
           *store_, config.readThreads > 0 ? config.readThreads : ThreadCount(config.threads), Seconds(config.postDeadline))),
-      writer_(std::make_unique<PostWriter>(*store_, cache_, bests_, 65536, Seconds(config.postDeadline))),
-      handler_(std::make_unique<RequestHandler>(hasher_, cache_, bests_, *writer_, goals_, limiter_, *reads_, metrics_)) {
+      writer_(std::make_unique<PostWriter>(*store_, cache_, bests_, PostWriter::kDefaultQueue, Seconds(config.postDeadline),
+                                           &ranks_)),
+      handler_(std::make_unique<RequestHandler>(hasher_, cache_, bests_, *writer_, goals_, limiter_, *reads_, metrics_,
+                                                 ranks_)) {
+    // Listening starts before the index is read, so no other server's commit falls between the two;
+    // no post reaches the writer before the server listens, below.
+    feed_ = store_->OpenChangeFeed({[this](const std::string& idHash, const PlayerRow& row) { ranks_.Apply(idHash, row); },
+                                    [this] { LoadRanks(); }});
+    LoadRanks();
     // Keyed with the hash key: servers share a port only on one store and one key, and the
     // fingerprint they show reveals neither.
     const std::string fingerprint = hasher_.Hash("store:" + store_->Identity()).substr(0, 24);
@@ -113,6 +120,11 @@ ServerApp::ServerApp(const ServerConfig& config, std::unique_ptr<ScoreStore> sto
     boost::asio::ip::tcp::endpoint endpoint(boost::asio::ip::make_address(config.host), config.port);
     http_ = std::make_unique<HttpServer>(*shared_, endpoint, ThreadCount(config.threads),
                                          ConnectionCap(config.maxConnections));
+}
+
+void ServerApp::LoadRanks() {
+    std::unique_ptr<ScoreReader> reader = store_->OpenReader();
+    ranks_.Load(*reader);
 }
 
 ServerApp::~ServerApp() {

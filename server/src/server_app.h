@@ -9,6 +9,7 @@
 #include "id_hasher.h"
 #include "operator_paths.h"
 #include "post_writer.h"
+#include "rank_index.h"
 #include "ranking_cache.h"
 #include "rate_limiter.h"
 #include "request_handler.h"
@@ -39,6 +40,8 @@ public:
     unsigned short Port() const { return http_->Port(); }
 
 private:
+    void LoadRanks();
+
     SystemClock systemClock_;
     std::chrono::steady_clock::duration drainTimeout_;
     std::unique_ptr<ScoreStore> store_;
@@ -47,6 +50,8 @@ private:
     BestScoreCache bests_;
     GoalCatalogue goals_;
     RateLimiter limiter_;
+    RankIndex ranks_;
+    std::unique_ptr<PlayerChangeFeed> feed_;  // other servers' commits, on a shared database
     ServerMetrics metrics_;
     std::unique_ptr<StoreReadPool> reads_;
     std::unique_ptr<PostWriter> writer_;

@@ -143,6 +143,22 @@ public:
         return row;
     }
 
+    void ForEachPlayer(const PlayerVisitor& visit) override {
+        Statement all(db_, store_sql::kAllPlayerFigures);
+        all.Start();
+        while (all.Step()) {
+            PlayerRow row;
+            row.country = all.Text(1);
+            row.score = all.Int(2);
+            row.reached = all.Int(3);
+            row.wins = all.Int(4);
+            row.losses = all.Int(5);
+            row.breaks = all.Int(6);
+            visit(all.Text(0), row);
+        }
+        all.Finish();
+    }
+
 private:
     Connection db_;
     Statement best_, world_, country_, race_;

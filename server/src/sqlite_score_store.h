@@ -18,6 +18,8 @@ public:
 
     std::unique_ptr<ScoreReader> OpenReader() override;
     std::unique_ptr<ScoreWriter> OpenWriter() override;
+    // The file belongs to this server alone: nobody else commits to it.
+    std::unique_ptr<PlayerChangeFeed> OpenChangeFeed(PlayerChangeFeed::Handlers) override { return nullptr; }
     std::string Identity() const override;
 
 private:

@@ -27,6 +27,9 @@ inline constexpr const char* kDropRankingIndexes[] = {
 inline constexpr const char* kLoadPlayer =
     "SELECT name, avatar, country, score, reached, wins, losses, breaks FROM players WHERE id_hash = $1";
 
+inline constexpr const char* kAllPlayerFigures =
+    "SELECT id_hash, country, score, reached, wins, losses, breaks FROM players";
+
 inline constexpr const char* kStoredBest = "SELECT score, name, avatar, country FROM players WHERE id_hash = $1";
 
 // Writes a whole row: for seeding generated players into a store nobody else writes to.

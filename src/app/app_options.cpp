@@ -21,6 +21,24 @@ bool parseSize(const std::string& s, int& w, int& h) {
     return true;
 }
 
+bool parseDegrees(const std::string& s, double limit, double& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size() && std::isfinite(out) && std::fabs(out) <= limit;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool parseLocation(const std::string& s, std::pair<double, double>& out) {
+    auto comma = s.find(',');
+    return comma != std::string::npos && parseDegrees(s.substr(0, comma), 90, out.first) &&
+           parseDegrees(s.substr(comma + 1), 180, out.second);
+}
+
+bool isWebAddress(const std::string& value) { return value.rfind("http://", 0) == 0 || value.rfind("https://", 0) == 0; }
+
 bool parseSeconds(const std::string& s, double& out) {
     try {
         std::size_t used = 0;
@@ -40,6 +58,8 @@ std::string usageText() {
            "  --data DIR         where the profile lives (default: the XDG data folder)\n"
            "  --size WxH         window size in pixels (default 480x800)\n"
            "  --language CODE    UI language instead of the system's (e.g. EN, VI, JA)\n"
+           "  --location LAT,LNG position the location service reports (default: location off)\n"
+           "  --geocoding URL    reverse-geocoding service that turns the position into a country\n"
            "  --autopilot        let the game play itself\n"
            "  --race             with --autopilot: race other players through ONLINE\n"
            "  --record           with --autopilot: record every run into DIR/recordings\n"
@@ -97,11 +117,26 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             o.demo = true;
         } else if (flag == "--server") {
             if (!needValue()) return r;
-            if (value.rfind("http://", 0) != 0 && value.rfind("https://", 0) != 0) {
+            if (!isWebAddress(value)) {
                 r.error = "--server wants an http:// or https:// URL, not '" + value + "'";
                 return r;
             }
             o.server = value;
+        } else if (flag == "--location") {
+            if (!needValue()) return r;
+            std::pair<double, double> position;
+            if (!parseLocation(value, position)) {
+                r.error = "--location wants LATITUDE,LONGITUDE in degrees, not '" + value + "'";
+                return r;
+            }
+            o.location = position;
+        } else if (flag == "--geocoding") {
+            if (!needValue()) return r;
+            if (!isWebAddress(value)) {
+                r.error = "--geocoding wants an http:// or https:// URL, not '" + value + "'";
+                return r;
+            }
+            o.geocoding = value;
         } else if (flag == "--data") {
             if (!needValue()) return r;
             if (value.empty()) {

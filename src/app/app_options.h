@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/services/local_ad_service.h"
@@ -16,6 +17,10 @@ struct AppOptions {
     int width = 480;
     int height = 800;
     std::string language;        // empty: the system language
+    // The position the location service reports (this platform has no positioning hardware);
+    // none keeps location access off, so the country is guessed from the language.
+    std::optional<std::pair<double, double>> location;
+    std::string geocoding;       // base address of the reverse-geocoding service; empty: the default
     bool autopilot = false;
     bool race = false;           // the autopilot races through ONLINE
     bool record = false;         // with the autopilot: record every run

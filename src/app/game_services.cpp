@@ -2,7 +2,7 @@
 
 #include "app/local_store_sheet.h"
 #include "content/flow/flow_look.h"
-
+#include "online/location_setting.h"
 #include "platform/log.h"
 #include "platform/net/beast_room_client.h"
 #include "platform/platform_services.h"
@@ -50,6 +50,9 @@ GameServices::GameServices(const AppOptions& options, const std::string& dataDir
     facts.environment = WithLanguage(options.language);
     device_ = std::make_unique<engine::SystemDeviceFacts>(facts);
     location_ = std::make_unique<engine::FixedLocationService>();
+    if (options.location) GameSettings::fixedLocation = options.location;
+    if (!options.geocoding.empty()) GameSettings::geocodingBase = options.geocoding;
+    ApplyLocationSetting(*location_);
     // Rooms live on the score server's host, read at each connect so a changed base address counts.
     room_ = std::make_unique<engine::BeastRoomClient>([] { return GameSettings::scoreServerBase; }, preferences_.get());
     engine::OverlayLook look;

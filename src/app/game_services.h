@@ -18,10 +18,11 @@ class DesktopNotificationScheduler;
 
 // The platform services the game reaches (engine::services()), owned for the life of the program:
 // the profile file in the data folder, the device facts (with the language the command line asks
-// for), HTTP on libcurl (the browser's fetch in the web build, with the profile in IndexedDB), the room client on a WebSocket to the same server, a location that stays
-// disabled on a desktop, the local ad networks, the
-// local store with its receipt log in the data folder, and the reminders: desktop timers and the data
-// folder in a window, memory only in a headless run (it must not leave timers on the machine).
+// for), HTTP on libcurl (the browser's fetch in the web build, with the profile in IndexedDB), the room
+// client on a WebSocket to the same server, a location service that reports the --location position (or
+// stays off), the local ad networks, the local store with its receipt log in the data folder, and the
+// reminders: desktop timers and the data folder in a window, memory only in a headless run (it must not
+// leave timers on the machine).
 class GameServices {
 public:
     GameServices(const AppOptions& options, const std::string& dataDirectory);

@@ -194,7 +194,8 @@ void Autopilot::Decide() {
         if (shopPending_ && !ShopWorthVisiting()) shopPending_ = false;
         const char* first = shopPending_ ? "ButtonHome" : "ButtonPlay";
         const char* second = shopPending_ ? "ButtonPlay" : "ButtonHome";
-        if (Settled(menuPause) && !TapNamed(page, first)) TapNamed(page, second);
+        if (Settled(menuPause) && !TapNamed(page, first) && !TapNamed(page, "ButtonTapToContinue"))
+            TapNamed(page, second);
         return;
     }
     if (screen == "rate") {

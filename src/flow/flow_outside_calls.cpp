@@ -3,6 +3,11 @@
 #include <vector>
 
 #include "character/enemy_controller.h"
+#include "online/page_achievement.h"
+#include "online/page_high_score.h"
+#include "progression/page_construct_hero.h"
+#include "progression/page_open_mystery_box.h"
+#include "progression/page_shop_items.h"
 #include "platform/animation/animation_state_machine.h"
 #include "platform/core/runtime.h"
 #include "platform/particles/particle_emitter.h"
@@ -20,9 +25,15 @@ void OpenPage(engine::SceneObject* root) {
     if (!root) return;
     root->setShown(true);
     if (engine::SceneObject* main = Modules::containMainGame.get()) main->setShown(false);
-    // The result pages (high score, rankings, mystery box) answer the named message "CallStart"; the
-    // message keeps this routine independent of which page sits on the root.
-    if (engine::SceneObject* camera = Modules::GetChildGameObject(root, "MainCamera")) camera->send("CallStart");
+    engine::SceneObject* camera = Modules::GetChildGameObject(root, "MainCamera");
+    if (!camera) return;
+    if (auto* rankings = camera->get<PageAchievement>()) return rankings->CallStart();
+    if (auto* highScore = camera->get<PageHighScore>()) return highScore->CallStart();
+    if (auto* box = camera->get<PageOpenMysteryBox>()) return box->CallStart();
+    if (auto* shop = camera->get<PageShopItems>()) return shop->CallStart();
+    if (auto* heroes = camera->get<PageConstructHero>()) return heroes->CallStart();
+    // Any other page component (the run lifecycle's tests stand one in) answers the named message.
+    camera->send("CallStart");
 }
 
 void ChaserReStart() {

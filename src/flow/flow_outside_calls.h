@@ -11,7 +11,8 @@ class SceneObject;
 // touches on boxes and banners. Each one skips silently when its object or component is missing.
 namespace flow_calls {
 
-// Shows a page root, hides the main page and starts the page on the root's child "MainCamera".
+// Shows a page root, hides the main page and starts the page on the root's child "MainCamera"
+// (rankings, new best, mystery box, shop or heroes).
 void OpenPage(engine::SceneObject* root);
 
 // Every chaser of the run starts following the hero again.

@@ -4,9 +4,9 @@
 #include "flow/message_game.h"
 #include "flow/message_save_me.h"
 #include "monetisation/cooldown_box.h"
+#include "online/page_achievement.h"
 #include "platform/animation/animation_state_machine.h"
 #include "platform/core/scene_object.h"
-
 
 namespace main_page_calls {
 namespace {
@@ -42,7 +42,9 @@ void ShowMessageBox(engine::SceneObject* box) {
 }
 
 void CallStart(engine::SceneObject* obj) {
-    if (obj) obj->send("CallStart");
+    if (!obj) return;
+    if (auto* rankings = obj->get<PageAchievement>()) return rankings->CallStart();
+    obj->send("CallStart");
 }
 
 void ClickShareFB() { ModulesShareFB(); }

@@ -44,8 +44,8 @@ void LoadListEnemy::PostScoreWorld() {
     rivalFetch_ = startRoutine(ScoreServerClient::GetScoreCountry(&LoadListEnemy::AddCountryRivals));
 }
 
-void LoadListEnemy::AddCountryRivals(const std::vector<RankingRow>& rows) {
-    for (const RankingRow& row : rows) {
+void LoadListEnemy::AddCountryRivals(const std::vector<NumberedRankingRow>& rows) {
+    for (const auto& [line, row] : rows) {
         std::optional<int> score = ParseRankingScore(row.score);
         if (!score || Modules::totalScore > static_cast<float>(*score)) continue;
         Modules::fbNameEnemy.push_back(row.name);

@@ -26,7 +26,7 @@ public:
 
 private:
     // Keeps the country rows the player has not beaten yet, in the server's order.
-    static void AddCountryRivals(const std::vector<RankingRow>& rows);
+    static void AddCountryRivals(const std::vector<NumberedRankingRow>& rows);
     void PostScoreWorld();
     void PostScoreFBNew();
     void GetScoreFBNew();

@@ -217,8 +217,8 @@ void MessageNetwork::PostScore() { startRoutine(ScoreServerClient::PostScore(sta
 
 void MessageNetwork::GetDataMultiplayer() {
     engine::Handle<MessageNetwork> self(this);
-    startRoutine(ScoreServerClient::GetDataMultiplayer([self](std::vector<RankingRow> rows) {
-        if (MessageNetwork* box = self.get()) box->BuildRanking(std::move(rows));
+    startRoutine(ScoreServerClient::GetDataMultiplayer([self](std::vector<NumberedRankingRow> rows) {
+        if (MessageNetwork* box = self.get()) box->BuildRanking(WithoutLineNumbers(std::move(rows)));
     }));
 }
 

@@ -24,22 +24,41 @@ std::shared_ptr<engine::HttpRequest> StartPost(const std::string& link, const en
 
 engine::Routine FetchRanking(std::string link, engine::FormFields form, ScoreServerClient::RowsHandler onRows) {
     std::shared_ptr<engine::HttpRequest> request = StartPost(link, form);
-    std::vector<RankingRow> rows;
+    std::vector<NumberedRankingRow> rows;
     if (request) {
         co_await WaitForRequest(request);
         if (request->error().empty())
-            rows = ParseRankingRows(request->text());
+            rows = ParseNumberedRankingRows(request->text());
         else
             engine::logLine("Ranking " + link + " failed: " + request->error());
     }
     if (onRows) onRows(std::move(rows));
 }
 
+std::string DeviceId() {
+    engine::DeviceFacts* device = engine::services().device;
+    return device ? device->stableDeviceId() : "Null";
+}
+
+engine::Routine FetchPlace(std::string link, engine::FormFields (*form)(const std::string&),
+                           ScoreServerClient::PlaceHandler onPlace) {
+    std::optional<OwnPlace> place;
+    const std::string deviceId = DeviceId();
+    std::shared_ptr<engine::HttpRequest> request = deviceId == "Null" ? nullptr : StartPost(link, form(deviceId));
+    if (request) {
+        co_await WaitForRequest(request);
+        if (request->error().empty())
+            place = ParseOwnPlace(request->text());
+        else
+            engine::logLine("Rank " + link + " failed: " + request->error());
+    }
+    if (onPlace) onPlace(std::move(place));
+}
+
 }  // namespace
 
 engine::Routine ScoreServerClient::PostScore(bool& statusPost) {
-    engine::DeviceFacts* device = engine::services().device;
-    std::string deviceId = device ? device->stableDeviceId() : "Null";
+    std::string deviceId = DeviceId();
     if (deviceId == "Null") {
         statusPost = true;
         co_return;
@@ -79,4 +98,12 @@ engine::Routine ScoreServerClient::GetDataMultiplayer(RowsHandler onRows) {
 
 engine::Routine ScoreServerClient::GetScoreWorld(RowsHandler onRows) {
     return FetchRanking(Modules::linkGet, ScoreServerForms::Ranking(), std::move(onRows));
+}
+
+engine::Routine ScoreServerClient::GetRankCountry(PlaceHandler onPlace) {
+    return FetchPlace(Modules::linkGetRank, &ScoreServerForms::CountryRank, std::move(onPlace));
+}
+
+engine::Routine ScoreServerClient::GetRankMultiplayer(PlaceHandler onPlace) {
+    return FetchPlace(Modules::linkGetRankMultiplayer, &ScoreServerForms::RaceRank, std::move(onPlace));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@ class ScoreServerClient {
 public:
     ScoreServerClient() = delete;
 
-    using RowsHandler = std::function<void(std::vector<RankingRow> rows)>;
+    using RowsHandler = std::function<void(std::vector<NumberedRankingRow> rows)>;
+    using PlaceHandler = std::function<void(std::optional<OwnPlace> place)>;
 
     // One post of the best score and the race counters. Sets the owner's statusPost: true when
     // the server answered exactly "Done" (the counters are then cleared), otherwise false and the
@@ -26,4 +28,9 @@ public:
     static engine::Routine GetDataMultiplayer(RowsHandler onRows);
     // No screen asks for the world ranking; the link and the reader are kept for one that will.
     static engine::Routine GetScoreWorld(RowsHandler onRows);
+
+    // The player's own place on the board of the stored country and on the race board; none when
+    // the player is not on it, the device has no identifier or the server cannot be reached.
+    static engine::Routine GetRankCountry(PlaceHandler onPlace);
+    static engine::Routine GetRankMultiplayer(PlaceHandler onPlace);
 };

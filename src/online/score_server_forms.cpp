@@ -45,4 +45,10 @@ engine::FormFields CountryRanking() {
 
 engine::FormFields Ranking() { return {{"table", kTable}, {"limit", kLimit}}; }
 
+engine::FormFields CountryRank(const std::string& deviceId) {
+    return {{"table", kTable}, {"idUser", deviceId}, {"country", StoredCountryCode()}};
+}
+
+engine::FormFields RaceRank(const std::string& deviceId) { return {{"table", kTable}, {"idUser", deviceId}}; }
+
 }  // namespace ScoreServerForms

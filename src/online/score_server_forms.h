@@ -20,4 +20,7 @@ const std::string& CurrentPostBatch();
 engine::FormFields CountryRanking();
 // The race ranking and the world ranking ask with the same two fields.
 engine::FormFields Ranking();
+// The player's own place: on the stored country's score board, and on the race board.
+engine::FormFields CountryRank(const std::string& deviceId);
+engine::FormFields RaceRank(const std::string& deviceId);
 }  // namespace ScoreServerForms

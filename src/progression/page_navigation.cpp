@@ -1,6 +1,7 @@
 #include "progression/page_navigation.h"
 
 #include "flow/page_main_game.h"
+#include "online/page_achievement.h"
 #include "platform/core/scene_object.h"
 
 namespace page_navigation {
@@ -37,8 +38,7 @@ void OpenRankings(engine::SceneObject* page) {
     PlayButtonSound();
     engine::SceneObject* rankings = Modules::containAchievement.get();
     SwapTo(rankings, page);
-    // The leaderboard page belongs to the online pages; any page there answers "CallStart".
-    if (engine::SceneObject* camera = Modules::GetChildGameObject(rankings, "MainCamera")) camera->send("CallStart");
+    if (PageAchievement* board = PageOn<PageAchievement>(rankings)) board->CallStart();
 }
 
 }  // namespace page_navigation

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "flow/local_text.h"
+#include "online/page_achievement.h"
 #include "platform/animation/animation_state_machine.h"
 #include "platform/core/random.h"
 #include "platform/core/runtime.h"
@@ -91,8 +92,7 @@ void PageOpenMysteryBox::Leave() {
     if (Modules::nextPageOpenBox == "ShowAchievement") {
         engine::SceneObject* rankings = Modules::containAchievement.get();
         if (rankings) rankings->setShown(true);
-        // The leaderboard page belongs to the online pages; any page there answers "CallStart".
-        if (engine::SceneObject* camera = Modules::GetChildGameObject(rankings, "MainCamera")) camera->send("CallStart");
+        if (PageAchievement* board = page_navigation::PageOn<PageAchievement>(rankings)) board->CallStart();
     } else if (Modules::nextPageOpenBox == "ShopItems") {
         if (engine::SceneObject* shop = Modules::containShopItem.get()) shop->setShown(true);
         if (auto* page = page_navigation::PageOn<PageShopItems>(Modules::containShopItem.get())) page->CallStart();

@@ -164,6 +164,9 @@ public:
     static inline std::string linkGetDataMultiplayer = "http://127.0.0.1:8080/GetDataMultiplayerKV.php";
     static inline std::string linkGetMissions = "http://127.0.0.1:8080/GetMissions.php";
     static inline std::string linkGetChallenge = "http://127.0.0.1:8080/GetChallenge.php";
+    // The player's own place on the country and race boards, below their top rows.
+    static inline std::string linkGetRank = "http://127.0.0.1:8080/GetRankKV.php";
+    static inline std::string linkGetRankMultiplayer = "http://127.0.0.1:8080/GetRankMultiplayerKV.php";
     static inline float requestTime = 0.1f;
     static inline float maxTime = 10;
     static void SetServerBase(const std::string& baseAddress);

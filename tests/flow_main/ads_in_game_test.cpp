@@ -5,8 +5,10 @@
 #include "game_fixture.h"
 #include "monetisation/ad_manager.h"
 #include "monetisation/cooldown_key.h"
+#include "online/page_achievement.h"
 #include "platform/services/local_ad_service.h"
 #include "platform/services/test_ad_screen.h"
+#include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_system.h"
@@ -101,6 +103,28 @@ TEST_F(AdsInGame, WithoutAReadyInterstitialTheFallbackNetworkServesOneAndNeither
     AdManager::instance->ShowInterstitial();
     Step(3);
     EXPECT_EQ(ads.screen(), nullptr);
+}
+
+TEST_F(AdsInGame, TheRankingsDoubleCoinsPayAWatchedVideoOnce) {
+    Boot();
+    Modules::totalCoin = 200;
+    Modules::coinPlayer = 50;
+    Modules::showScorePlay = true;  // as after a run
+    Page()->ButtonRankingClick();
+    Step(2);
+    engine::SceneObject* rankings = Modules::containAchievement.get();
+    ASSERT_TRUE(rankings->shown());
+    TapPixel(CenterIn(rankings, "ButtonDoubleCoin"));
+    Step();
+    ASSERT_NE(ads.screen(), nullptr);
+    EXPECT_TRUE(ads.screen()->rewarded());
+    EXPECT_EQ(Modules::itemBonusViewAds, "DoubleCoins");
+    Run(ads.script().videoSeconds + 0.2f);
+    TapAd("ButtonClose");
+    Step();
+    EXPECT_EQ(Modules::totalCoin, 250) << "the run's coins once more";
+    auto* page = Modules::GetChildGameObject(rankings, "MainCamera")->get<PageAchievement>();
+    EXPECT_FALSE(page->doubleCoin->interactable()) << "the offer is spent";
 }
 
 // The menu's "+" beside the keys opens the free-key box; the device clock decides.

@@ -2,6 +2,7 @@
 #include "flow/list_resources_game.h"
 #include "flow/load_controller.h"
 #include "game_fixture.h"
+#include "online/get_country_player.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "world/create_pool_terrains.h"
@@ -9,6 +10,23 @@
 namespace {
 
 class Loading : public GameFixture {};
+
+TEST_F(Loading, TheBootedGameFindsThePlayersCountryForTheScoreServer) {
+    // No location on this machine: the language guesses, and the post and the country query carry it.
+    device.setSystemLanguage("cs");
+    http.replyTo(Modules::linkPost, {200, "Done"});
+    BootToMenu();
+    engine::SceneObject* finder = rt.find("GetCountryPlayer");
+    ASSERT_NE(finder, nullptr);
+    EXPECT_NE(finder->get<GetCountryPlayer>(), nullptr);
+    EXPECT_EQ(SaveLoadData::LoadData("CodeCountry", true), "HK");
+    Seconds(1);
+    bool posted = false;
+    for (const auto& request : http.requests())
+        for (const auto& [name, value] : request.fields)
+            if (request.url == Modules::linkPost && name == "country") posted = value == "HK";
+    EXPECT_TRUE(posted) << "the run reset's post carries the code";
+}
 
 TEST_F(Loading, BarTurnsFullColourExactlyWithTheLastSegmentAndTheGameFollows) {
     rt.loadScene(std::string(content::kLoadingScene));

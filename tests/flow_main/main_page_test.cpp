@@ -2,6 +2,7 @@
 // the sensitivity and the way back to the menu.
 #include "progression/button_item_buy.h"
 #include "game_fixture.h"
+#include "online/page_achievement.h"
 #include "platform/audio/audio_player.h"
 #include "platform/ui/ui_text.h"
 
@@ -119,6 +120,20 @@ TEST_F(MainPage, PlayOnTheShopStartsTheNextRunAtOnce) {
     Frames(2);
     EXPECT_FALSE(Modules::containShopItem->shown());
     EXPECT_TRUE(Modules::containMainGame->shown());
+    EXPECT_TRUE(RunUntil([] { return Modules::statusGame == StatusGame::play; }, 6)) << "play there starts a run at once";
+}
+
+TEST_F(MainPage, TopRunOpensTheRankingsPageWhosePlayStartsARun) {
+    TapPixel(CenterOf("Top Run"));
+    Frames(2);
+    ASSERT_TRUE(Modules::containAchievement->shown());
+    EXPECT_FALSE(Modules::containMainGame->shown());
+    engine::SceneObject* camera = Modules::GetChildGameObject(Modules::containAchievement.get(), "MainCamera");
+    ASSERT_NE(camera->get<PageAchievement>(), nullptr);
+    EXPECT_TRUE(camera->get<PageAchievement>()->mainCharacter) << "the selected hero is on show";
+    camera->get<PageAchievement>()->ButtonPlayClick();
+    Frames(2);
+    EXPECT_FALSE(Modules::containAchievement->shown());
     EXPECT_TRUE(RunUntil([] { return Modules::statusGame == StatusGame::play; }, 6)) << "play there starts a run at once";
 }
 

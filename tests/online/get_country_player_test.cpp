@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <map>
 
 #include "local_http_server.h"
 #include "online/country_codes.h"
 #include "online/geocoding_reply.h"
 #include "online/get_country_player.h"
 #include "online/location_setting.h"
+#include "online/score_server_client.h"
 #include "online_fixture.h"
 #include "platform/services/curl_http_client.h"
 
@@ -107,6 +109,34 @@ TEST_F(GetCountryPlayerTest, ThePositionsCountryReplacesTheGuessOverARealSocket)
     EXPECT_EQ(StoredCountry(), "CZ");
     EXPECT_EQ(location.status(), engine::LocationStatus::stopped);
     EXPECT_NE(std::find(log.lines.begin(), log.lines.end(), finder.link), log.lines.end()) << "the link is logged";
+}
+
+TEST_F(GetCountryPlayerTest, TheFoundCodeReachesTheScorePostAndTheCountryQuery) {
+    LocalHttpServer server([](const LocalHttpServer::Request& request) {
+        if (request.target.rfind("/maps/api/geocode/xml", 0) == 0)
+            return LocalHttpServer::Response{200, kPragueReply, "application/xml"};
+        if (request.target == "/PostScoreKV.php") return LocalHttpServer::Response{200, "Done"};
+        return LocalHttpServer::Response{200, "null"};
+    });
+    engine::CurlHttpClient curl;
+    UseHttp(curl);
+    GameSettings::geocodingBase = server.url("");
+    Modules::SetServerBase(server.url(""));
+    GameSettings::fixedLocation = std::make_pair(50.0875, 14.4214);
+    ApplyLocationSetting(location);
+    device.setSystemLanguage("en");
+    GetCountryPlayer& finder = Start();
+    ASSERT_TRUE(RunUntil([&] { return finder.countryFound; }));
+    GameSettings::fixedLocation.reset();
+
+    bool statusPost = false, ranked = false;
+    host.startRoutine(ScoreServerClient::PostScore(statusPost));
+    host.startRoutine(ScoreServerClient::GetScoreCountry([&](std::vector<NumberedRankingRow>) { ranked = true; }));
+    ASSERT_TRUE(RunUntil([&] { return statusPost && ranked; }));
+    std::map<std::string, std::string> bodies;
+    for (const auto& request : server.received()) bodies[request.target] = request.body;
+    EXPECT_NE(bodies["/PostScoreKV.php"].find("&country=CZ&"), std::string::npos) << bodies["/PostScoreKV.php"];
+    EXPECT_EQ(bodies["/GetScoreCountryKV.php"], "table=useKorvane&limit=30&country=CZ");
 }
 
 TEST_F(GetCountryPlayerTest, FailedLookupsLeaveTheStoredCode) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-using Rows = std::vector<RankingRow>;
+using Rows = std::vector<NumberedRankingRow>;
 
 class ScoreServerClientTest : public OnlineFixture {
 protected:
@@ -71,12 +71,13 @@ TEST_F(ScoreServerClientTest, RankingQueriesSendTheirFormsAndReadTheRows) {
     ASSERT_TRUE(RunUntil([&] { return countryDone && raceDone && worldDone; }));
 
     ASSERT_EQ(country.size(), 2u);
-    EXPECT_EQ(country[0].name, "Ann");
-    EXPECT_EQ(country[0].avatar, "Null");
-    EXPECT_EQ(country[1].avatar, "http://pics.test/bo.png");
-    EXPECT_EQ(country[1].score, "600");
+    EXPECT_EQ(country[0].row.name, "Ann");
+    EXPECT_EQ(country[0].row.avatar, "Null");
+    EXPECT_EQ(country[1].row.avatar, "http://pics.test/bo.png");
+    EXPECT_EQ(country[1].row.score, "600");
+    EXPECT_EQ(country[1].line, 1);
     ASSERT_EQ(race.size(), 1u);
-    EXPECT_EQ(race[0].name, "Cy");
+    EXPECT_EQ(race[0].row.name, "Cy");
     EXPECT_TRUE(world.empty());
 
     std::map<std::string, std::string> bodies;
@@ -84,6 +85,36 @@ TEST_F(ScoreServerClientTest, RankingQueriesSendTheirFormsAndReadTheRows) {
     EXPECT_EQ(bodies["/GetScoreCountryKV.php"], "table=useKorvane&limit=30&country=HK");
     EXPECT_EQ(bodies["/GetDataMultiplayerKV.php"], "table=useKorvane&limit=30");
     EXPECT_EQ(bodies["/GetScoreKV.php"], "table=useKorvane&limit=30");
+}
+
+TEST_F(ScoreServerClientTest, OwnRankQueriesSendTheDeviceAndReadRankAndScore) {
+    LocalHttpServer server([](const LocalHttpServer::Request& request) {
+        if (request.target == "/GetRankKV.php") return LocalHttpServer::Response{200, "1234;5000"};
+        return LocalHttpServer::Response{200, "null"};
+    });
+    engine::CurlHttpClient curl;
+    UseHttp(curl);
+    Modules::SetServerBase(server.url(""));
+    StoreCountry("VN");
+    std::optional<OwnPlace> country, race{OwnPlace{9, "9"}};
+    bool countryDone = false, raceDone = false;
+    host.startRoutine(ScoreServerClient::GetRankCountry([&](std::optional<OwnPlace> p) { country = p, countryDone = true; }));
+    host.startRoutine(ScoreServerClient::GetRankMultiplayer([&](std::optional<OwnPlace> p) { race = p, raceDone = true; }));
+    ASSERT_TRUE(RunUntil([&] { return countryDone && raceDone; }));
+    ASSERT_TRUE(country);
+    EXPECT_EQ(country->rank, 1234);
+    EXPECT_EQ(country->score, "5000");
+    EXPECT_FALSE(race) << "\"null\": not on the race board";
+    std::map<std::string, std::string> bodies;
+    for (const auto& request : server.received()) bodies[request.target] = request.body;
+    EXPECT_EQ(bodies["/GetRankKV.php"], "table=useKorvane&idUser=device-0001&country=VN");
+    EXPECT_EQ(bodies["/GetRankMultiplayerKV.php"], "table=useKorvane&idUser=device-0001");
+}
+
+TEST(OwnPlaceReply, OnlyRankThenScoreIsAPlace) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"1;900", true}, {"null", false}, {"", false}, {"0;900", false}, {"x;900", false}, {"3;", false}, {"3;9;9", false}};
+    for (const auto& [body, isPlace] : cases) EXPECT_EQ(ParseOwnPlace(body).has_value(), isPlace) << body;
 }
 
 TEST_F(ScoreServerClientTest, OnlyExactlyDoneAcceptsAPost) {
@@ -241,7 +272,7 @@ TEST_F(ScoreServerClientTest, AnUnreachableServerGivesARefusedPostAndEmptyLists)
     Modules::SetServerBase("http://127.0.0.1:" + std::to_string(closedLocalPort()));
     statusPost = true;
     bool gotRows = false;
-    Rows rows{{"stale", "Null", "1"}};
+    Rows rows{{0, {"stale", "Null", "1"}}};
     StartPost();
     host.startRoutine(ScoreServerClient::GetScoreCountry([&](Rows r) { rows = r, gotRows = true; }));
     ASSERT_TRUE(RunUntil([&] { return gotRows && curl.activeCount() == 0; }));

@@ -34,6 +34,7 @@ public:
         if (f_.storeDown) throw StoreError("connection refused");
         return inner_->StoredBest(idHash);
     }
+    void ForEachPlayer(const PlayerVisitor& visit) override { inner_->ForEachPlayer(visit); }
 
 private:
     std::unique_ptr<ScoreReader> inner_;

@@ -30,6 +30,10 @@ public:
     std::unique_ptr<score_server::ScoreReader> OpenReader() override;
     std::unique_ptr<score_server::ScoreWriter> OpenWriter() override;
     std::string Identity() const override { return inner_->Identity(); }
+    std::unique_ptr<score_server::PlayerChangeFeed> OpenChangeFeed(
+        score_server::PlayerChangeFeed::Handlers handlers) override {
+        return inner_->OpenChangeFeed(std::move(handlers));
+    }
 
 private:
     std::unique_ptr<score_server::ScoreStore> inner_;

@@ -74,6 +74,7 @@ public:
     explicit ScriptedStore(Script& script) : s_(script) {}
     std::unique_ptr<ScoreReader> OpenReader() override { return nullptr; }
     std::unique_ptr<ScoreWriter> OpenWriter() override { return std::make_unique<ScriptedWriter>(s_); }
+    std::unique_ptr<PlayerChangeFeed> OpenChangeFeed(PlayerChangeFeed::Handlers) override { return nullptr; }
 
 private:
     Script& s_;

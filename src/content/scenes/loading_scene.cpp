@@ -8,6 +8,7 @@
 #include "content/world/world_content.h"
 #include "flow/list_resources_game.h"
 #include "flow/load_controller.h"
+#include "online/get_country_player.h"
 #include "online/load_list_enemy.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_canvas.h"
@@ -51,6 +52,10 @@ KeptRoots BuildKeptRoots(engine::Runtime& rt) {
     out.resources->listMissions = tokens.missions;
     out.resources->listChallenge = tokens.challenge;
     out.holder->add<LoadListEnemy>();
+    // Kept too: a position lookup may still be waiting for its reply when the game scene opens.
+    engine::SceneObject& country = rt.create("GetCountryPlayer");
+    country.keepAcrossSceneLoads();
+    country.add<GetCountryPlayer>();
     return out;
 }
 

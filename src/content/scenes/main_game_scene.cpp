@@ -7,8 +7,9 @@
 #include "content/progression/progression_content.h"
 #include "content/scenes/effect_panel.h"
 #include "content/scenes/game_scenes.h"
+#include "content/scenes/high_score_page.h"
 #include "content/scenes/main_page_layout.h"
-#include "content/scenes/page_roots.h"
+#include "content/scenes/rankings_page.h"
 #include "content/scenes/rate_box.h"
 #include "content/scenes/recorder_controls.h"
 #include "content/world/world_content.h"
@@ -125,9 +126,9 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
 
 void WirePages(engine::Runtime& rt, PageMainGame& page, const ListCharacterUse& catalogue, const PowerUpModels& models) {
     page.containHeroConstruct = &BuildHeroPage(rt, catalogue);
-    page.containAchievement = BuildPageRoot(rt, "ContainAchievement", "Top Run").root;
+    page.containAchievement = BuildRankingsPage(rt).root;
     page.containShopItem = &BuildShopPage(rt, models, catalogue);
-    page.containHighScore = BuildPageRoot(rt, "ContainHighScore", "High Score").root;
+    page.containHighScore = BuildHighScorePage(rt).root;
     page.containOpenBox = &BuildBoxPage(rt);
 }
 
