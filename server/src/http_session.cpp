@@ -55,7 +55,7 @@ void HttpSession::OnRead(beast::error_code ec) {
     unsigned version = request.version();
     auto view = [](beast::string_view text) { return std::string_view(text.data(), text.size()); };
     HttpCall call{view(request.method_string()), view(request.target()), view(request[http::field::content_type]),
-                  request.body(), peer_};
+                  request.body(), peer_, view(request[http::field::authorization])};
     auto executor = stream_.get_executor();
     context_.handler.Handle(call, context_.reader, [self = shared_from_this(), executor, keepAlive, version](HttpReply reply) {
         // The reply may come from the writer thread; the connection belongs to its I/O thread.
@@ -71,7 +71,7 @@ void HttpSession::Send(HttpReply reply, bool keepAlive, unsigned version) {
     response_.version(version);
     response_.result(reply.status);
     response_.set(http::field::server, "zorvik-server");
-    response_.set(http::field::content_type, "text/plain; charset=utf-8");
+    response_.set(http::field::content_type, reply.contentType);
     response_.keep_alive(keepAlive);
     response_.body() = std::move(reply.body);
     response_.prepare_payload();

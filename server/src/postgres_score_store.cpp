@@ -6,85 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "postgres_connection.h"
 #include "store_sql.h"
 
 namespace score_server {
 namespace {
 
-// Owns one PGresult.
-class Result {
-public:
-    explicit Result(PGresult* result) : result_(result) {}
-    ~Result() { PQclear(result_); }
-    Result(Result&& other) noexcept : result_(other.result_) { other.result_ = nullptr; }
-    Result(const Result&) = delete;
-    Result& operator=(const Result&) = delete;
-    PGresult* get() const { return result_; }
-    int Rows() const { return PQntuples(result_); }
-    std::string Text(int row, int column) const {
-        return std::string(PQgetvalue(result_, row, column), PQgetlength(result_, row, column));
-    }
-    int64_t Int(int row, int column) const { return std::stoll(PQgetvalue(result_, row, column)); }
-
-private:
-    PGresult* result_;
-};
-
-class Connection {
-public:
-    explicit Connection(const std::string& url) : conn_(PQconnectdb(url.c_str())) {
-        if (PQstatus(conn_) != CONNECTION_OK) {
-            std::string message = conn_ ? PQerrorMessage(conn_) : "out of memory";
-            PQfinish(conn_);
-            throw StoreError("cannot connect to PostgreSQL: " + message);
-        }
-    }
-    ~Connection() { PQfinish(conn_); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    void Exec(const char* sql) { Check(Result(PQexec(conn_, sql)), sql); }
-
-    void Prepare(const char* name, const std::string& sql) {
-        Check(Result(PQprepare(conn_, name, sql.c_str(), 0, nullptr)), name);
-        prepared_.emplace_back(name, sql);
-    }
-
-    // Runs a statement made by Prepare with text parameters.
-    template <size_t N>
-    Result Run(const char* name, const std::array<std::string, N>& params) {
-        std::array<const char*, N> values{};
-        std::array<int, N> lengths{};
-        for (size_t i = 0; i < N; ++i) {
-            values[i] = params[i].c_str();
-            lengths[i] = static_cast<int>(params[i].size());
-        }
-        Result result(PQexecPrepared(conn_, name, static_cast<int>(N), values.data(), lengths.data(), nullptr, 0));
-        Check(result, name);
-        return result;
-    }
-
-private:
-    void Check(const Result& result, const char* what) {
-        ExecStatusType status = PQresultStatus(result.get());
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-            std::string message = std::string("PostgreSQL ") + what + ": " + PQerrorMessage(conn_);
-            if (PQstatus(conn_) == CONNECTION_BAD) Reconnect();
-            throw StoreError(message);
-        }
-    }
-    // After a lost connection (database restart, network cut) this request fails, the
-    // next one runs on a fresh connection with its statements prepared again.
-    void Reconnect() {
-        PQreset(conn_);
-        if (PQstatus(conn_) != CONNECTION_OK) return;
-        for (const auto& [name, sql] : prepared_) PQclear(PQprepare(conn_, name.c_str(), sql.c_str(), 0, nullptr));
-    }
-    PGconn* conn_;
-    std::vector<std::pair<std::string, std::string>> prepared_;
-};
-
-std::vector<RankingRow> ToRows(const Result& result) {
+std::vector<RankingRow> ToRows(const PgResult& result) {
     std::vector<RankingRow> rows;
     rows.reserve(result.Rows());
     for (int i = 0; i < result.Rows(); ++i) {
@@ -113,13 +41,13 @@ public:
     }
 
     std::optional<int64_t> StoredBest(const std::string& idHash) override {
-        Result result = db_.Run<1>("best", {idHash});
+        PgResult result = db_.Run<1>("best", {idHash});
         if (result.Rows() == 0) return std::nullopt;
         return result.Int(0, 0);
     }
 
 private:
-    Connection db_;
+    PgConnection db_;
 };
 
 class PostgresWriter final : public ScoreWriter {
@@ -136,7 +64,7 @@ public:
     void Rollback() override { db_.Exec("ROLLBACK"); }
 
     std::optional<PlayerRow> Load(const std::string& idHash) override {
-        Result r = db_.Run<1>("load", {idHash});
+        PgResult r = db_.Run<1>("load", {idHash});
         if (r.Rows() == 0) return std::nullopt;
         return PlayerRow{r.Text(0, 0), r.Text(0, 1), r.Text(0, 2), r.Int(0, 3), r.Int(0, 4), r.Int(0, 5), r.Int(0, 6), r.Int(0, 7)};
     }
@@ -148,13 +76,13 @@ public:
     }
 
 private:
-    Connection db_;
+    PgConnection db_;
 };
 
 }  // namespace
 
 PostgresScoreStore::PostgresScoreStore(std::string url) : url_(std::move(url)) {
-    Connection db(url_);
+    PgConnection db(url_);
     // Quiets the NOTICE that IF NOT EXISTS prints on every start.
     db.Exec("SET client_min_messages = warning");
     db.Exec(store_sql::kPlayersTable);

@@ -5,6 +5,7 @@
 
 #include "form_fields.h"
 #include "input_rules.h"
+#include "social/social_service.h"
 
 namespace score_server {
 namespace {
@@ -72,6 +73,14 @@ void RequestHandler::Handle(const HttpCall& call, ScoreReader& reader, const Rep
     else if (path == "/GetMissions.php") route = Route::missions;
     else if (path == "/GetChallenge.php") route = Route::challenge;
 
+    if (route == Route::none && social_ && SocialService::Owns(path)) {
+        if (!limiter_.Allow(call.peer)) return reply({429, "too many requests"});
+        try {
+            return reply(social_->Handle(call));
+        } catch (const StoreError&) {
+            return reply({503, "store unavailable"});
+        }
+    }
     if (route == Route::none) return reply({404, "unknown path"});
     if (!limiter_.Allow(call.peer)) return reply({429, "too many requests"});
     if (call.method != "POST") return reply({405, "use POST"});

@@ -13,10 +13,14 @@
 #include "room_upgrade.h"
 #include "score_store.h"
 #include "server_config.h"
+#include "social/social_service.h"
+#include "social/social_store.h"
 
 namespace score_server {
 
 std::unique_ptr<ScoreStore> OpenStore(const ServerConfig& config);
+// The social network's records, in the same SQLite file or PostgreSQL database as the scores.
+std::unique_ptr<SocialStore> OpenSocialStore(const ServerConfig& config);
 IdHasher LoadHasher(const ServerConfig& config);
 
 // The whole server, serving from construction until destruction.
@@ -40,6 +44,8 @@ private:
     RateLimiter limiter_;
     std::unique_ptr<PostWriter> writer_;
     std::unique_ptr<RequestHandler> handler_;
+    std::unique_ptr<SocialStore> socialStore_;
+    std::unique_ptr<SocialService> social_;
     std::unique_ptr<HttpServer> http_;
 };
 

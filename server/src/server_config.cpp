@@ -38,6 +38,7 @@ std::string UsageText() {
            "  --no-cache             read every ranking from the store\n"
            "  --seed-players N       fill the store with N generated players, then exit\n"
            "                         (for load tests; rankings are unindexed while it runs)\n"
+           "  --social-seed FILE     add the social network accounts and friendships of a JSON file\n"
            "  --help                 this text\n";
 }
 
@@ -63,6 +64,7 @@ std::optional<ServerConfig> ParseCommandLine(int argc, char** argv, std::string*
             else if (flag == "--threads") ok = ParseNumber(*v, &config.threads) && config.threads >= 0;
             else if (flag == "--rate-limit") ok = ParseNumber(*v, &config.ratePerSecond) && config.ratePerSecond >= 0;
             else if (flag == "--rate-burst") ok = ParseNumber(*v, &config.rateBurst) && config.rateBurst >= 1;
+            else if (flag == "--social-seed") config.socialSeed = std::string(*v);
             else if (flag == "--seed-players") ok = ParseNumber(*v, &config.seedPlayers) && config.seedPlayers >= 0;
             else {
                 *error = "unknown flag " + std::string(flag);

@@ -16,6 +16,7 @@ struct ServerConfig {
     double rateBurst = 5000;
     bool rankingCache = true;
     long long seedPlayers = -1;       // >= 0: fill the store with generated players and exit
+    std::filesystem::path socialSeed; // accounts and friendships to add to the social network at start
     bool help = false;
 };
 

@@ -6,7 +6,9 @@
 #include "platform/services/curl_http_client.h"
 #include "platform/services/file_preference_store.h"
 #include "platform/services/fixed_location_service.h"
+#include "platform/services/local_social_network.h"
 #include "platform/services/system_device_facts.h"
+#include "state/game_settings.h"
 
 namespace {
 
@@ -31,11 +33,14 @@ GameServices::GameServices(const AppOptions& options, const std::string& dataDir
     device_ = std::make_unique<engine::SystemDeviceFacts>(facts);
     http_ = std::make_unique<engine::CurlHttpClient>();
     location_ = std::make_unique<engine::FixedLocationService>();
+    const std::string socialBase = options.server.empty() ? GameSettings::scoreServerBase : options.server;
+    social_ = std::make_unique<engine::LocalSocialNetwork>(*http_, socialBase, dataDirectory + "/social-account.json");
     engine::PlatformServices& s = engine::services();
     s.preferences = preferences_.get();
     s.device = device_.get();
     s.http = http_.get();
     s.location = location_.get();
+    s.social = social_.get();
 }
 
 GameServices::~GameServices() {
@@ -43,6 +48,9 @@ GameServices::~GameServices() {
     engine::services() = {};
 }
 
-void GameServices::poll() { http_->poll(); }
+void GameServices::poll() {
+    http_->poll();
+    social_->poll();
+}
 
 bool GameServices::quitRequested() const { return device_->quitRequested(); }

@@ -6,6 +6,7 @@ class PreferenceStore;
 class DeviceFacts;
 class HttpClient;
 class LocationService;
+class SocialNetwork;
 
 // The outside services the game reaches, installed by the program (or a test) before the game runs.
 struct PlatformServices {
@@ -13,6 +14,7 @@ struct PlatformServices {
     DeviceFacts* device = nullptr;
     HttpClient* http = nullptr;
     LocationService* location = nullptr;
+    SocialNetwork* social = nullptr;
 };
 
 PlatformServices& services();

@@ -1,0 +1,101 @@
+#pragma once
+#include <libpq-fe.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "score_store.h"
+
+// One PostgreSQL connection with its prepared statements, shared by the stores kept in one database.
+namespace score_server {
+
+// Owns one PGresult.
+class PgResult {
+public:
+    explicit PgResult(PGresult* result) : result_(result) {}
+    ~PgResult() { PQclear(result_); }
+    PgResult(PgResult&& other) noexcept : result_(other.result_) { other.result_ = nullptr; }
+    PgResult(const PgResult&) = delete;
+    PgResult& operator=(const PgResult&) = delete;
+    PGresult* get() const { return result_; }
+    int Rows() const { return PQntuples(result_); }
+    std::string Text(int row, int column) const {
+        return std::string(PQgetvalue(result_, row, column), PQgetlength(result_, row, column));
+    }
+    int64_t Int(int row, int column) const { return std::stoll(PQgetvalue(result_, row, column)); }
+    bool IsNull(int row, int column) const { return PQgetisnull(result_, row, column) != 0; }
+    int Columns() const { return PQnfields(result_); }
+
+private:
+    PGresult* result_;
+};
+
+class PgConnection {
+public:
+    explicit PgConnection(const std::string& url) : conn_(PQconnectdb(url.c_str())) {
+        if (PQstatus(conn_) != CONNECTION_OK) {
+            std::string message = conn_ ? PQerrorMessage(conn_) : "out of memory";
+            PQfinish(conn_);
+            throw StoreError("cannot connect to PostgreSQL: " + message);
+        }
+    }
+    ~PgConnection() { PQfinish(conn_); }
+    PgConnection(const PgConnection&) = delete;
+    PgConnection& operator=(const PgConnection&) = delete;
+
+    void Exec(const char* sql) { Check(PgResult(PQexec(conn_, sql)), sql); }
+
+    void Prepare(const char* name, const std::string& sql) {
+        Check(PgResult(PQprepare(conn_, name, sql.c_str(), 0, nullptr)), name);
+        prepared_.emplace_back(name, sql);
+    }
+
+    // Runs a statement made by Prepare with text parameters.
+    template <size_t N>
+    PgResult Run(const char* name, const std::array<std::string, N>& params) {
+        std::array<const char*, N> values{};
+        std::array<int, N> lengths{};
+        for (size_t i = 0; i < N; ++i) {
+            values[i] = params[i].c_str();
+            lengths[i] = static_cast<int>(params[i].size());
+        }
+        PgResult result(PQexecPrepared(conn_, name, static_cast<int>(N), values.data(), lengths.data(), nullptr, 0));
+        Check(result, name);
+        return result;
+    }
+    PgResult Run(const char* name, const std::vector<std::string>& params) {
+        std::vector<const char*> values;
+        std::vector<int> lengths;
+        for (const std::string& p : params) {
+            values.push_back(p.c_str());
+            lengths.push_back(static_cast<int>(p.size()));
+        }
+        PgResult result(PQexecPrepared(conn_, name, static_cast<int>(params.size()), values.data(), lengths.data(), nullptr, 0));
+        Check(result, name);
+        return result;
+    }
+
+private:
+    void Check(const PgResult& result, const char* what) {
+        ExecStatusType status = PQresultStatus(result.get());
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            std::string message = std::string("PostgreSQL ") + what + ": " + PQerrorMessage(conn_);
+            if (PQstatus(conn_) == CONNECTION_BAD) Reconnect();
+            throw StoreError(message);
+        }
+    }
+    // After a lost connection (database restart, network cut) this request fails, the
+    // next one runs on a fresh connection with its statements prepared again.
+    void Reconnect() {
+        PQreset(conn_);
+        if (PQstatus(conn_) != CONNECTION_OK) return;
+        for (const auto& [name, sql] : prepared_) PQclear(PQprepare(conn_, name.c_str(), sql.c_str(), 0, nullptr));
+    }
+    PGconn* conn_;
+    std::vector<std::pair<std::string, std::string>> prepared_;
+};
+
+}  // namespace score_server
