@@ -18,10 +18,6 @@ template <class M = Modules>
 void ModulesShareButton(engine::SceneObject* button) {
     if constexpr (requires { M::SetStatusButShareVideo(button); }) M::SetStatusButShareVideo(button);
 }
-template <class M = Modules>
-void ModulesShareFB() {
-    if constexpr (requires { M::ClickShareFB(); }) M::ClickShareFB();
-}
 
 }  // namespace
 
@@ -61,16 +57,6 @@ void ShowInterstitial() {
         if (auto* ads = AdManager::Instance()) ads->ShowInterstitial();
     }
 #endif
-}
-
-void ClickShareFB() { ModulesShareFB(); }
-
-void InviteFriends(const std::string& message, const std::string& title, int maxRecipients) {
-    // The social network's app request belongs to its own subsystem; until it exists there is no one
-    // to invite.
-    (void)message;
-    (void)title;
-    (void)maxRecipients;
 }
 
 bool RecorderStart() { return false; }

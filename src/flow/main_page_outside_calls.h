@@ -26,8 +26,6 @@ void CallStart(engine::SceneObject* obj);
 
 // Services of later subsystems; nothing happens while they do not exist.
 void ShowInterstitial();
-void ClickShareFB();
-void InviteFriends(const std::string& message, const std::string& title, int maxRecipients);
 
 // The gameplay recorder. This platform has no recording service yet: every call reports failure, so
 // the recorder buttons keep their idle look.

@@ -9,6 +9,9 @@
 #include "flow/missions_controller.h"
 #include "flow/page_main_game.h"
 #include "online/avatar_loader.h"
+#include "online/message_invite_fb.h"
+#include "online/message_request_dialog.h"
+#include "online/message_share_fb.h"
 #include "platform/core/runtime.h"
 #include "platform/log.h"
 #include "platform/ui/ui_button.h"
@@ -290,24 +293,24 @@ void PageMainGame::ButtonChallengeClick() {
 
 void PageMainGame::ButtonShareFacebook() {
     main_page_calls::PlayFree(Modules::audioButton);
-    const auto& unlocked = Modules::listHeroUnlock;
-    if (std::find(unlocked.begin(), unlocked.end(), Modules::codeHeroReward) != unlocked.end()) {
-        main_page_calls::ClickShareFB();
+    if (Modules::CheckReceivedFB()) {
+        Modules::ClickShareFB();
         return;
     }
-    main_page_calls::StartShowMessage(shareFBBox.get());
+    if (auto* box = shareFBBox ? shareFBBox->get<MessageShareFB>() : nullptr) box->StartShowMessage();
     OpenBox(shareFBBox.get());
 }
 
 void PageMainGame::ButtonInviteFacebook() {
     main_page_calls::PlayFree(Modules::audioButton);
     if (Modules::coinMaxInvite > 0) {
-        main_page_calls::StartShowMessage(inviteFBBox.get());
+        if (auto* box = inviteFBBox ? inviteFBBox->get<MessageInviteFB>() : nullptr) box->StartShowMessage();
         OpenBox(inviteFBBox.get());
         return;
     }
-    main_page_calls::InviteFriends(LocalText(AllLanguages::menuMessageInvite), LocalText(AllLanguages::menuTitleInvite),
-                                   100);
+    // No coins left to earn today: the same request, without a reward.
+    MessageRequestDialog::AppRequest(
+        {LocalText(AllLanguages::menuMessageInvite), LocalText(AllLanguages::menuTitleInvite), {}, 100}, nullptr);
 }
 
 // ---- Gameplay recorder ----

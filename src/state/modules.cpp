@@ -12,6 +12,8 @@ void Modules::SetServerBase(const std::string& base) {
     linkGetDataMultiplayer = base + "/GetDataMultiplayerKV.php";
     linkGetMissions = base + "/GetMissions.php";
     linkGetChallenge = base + "/GetChallenge.php";
+    linkChange = base + "/social/game";
+    linkIconGame = base + "/social/icon";
 }
 
 int Modules::IntParseFast(const std::string& value) {

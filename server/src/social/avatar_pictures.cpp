@@ -32,6 +32,34 @@ float Disc(float x, float y, float cx, float cy, float radius) {
     return std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
 }
 
+std::string EncodePng(const std::vector<std::uint8_t>& pixels, int side) {
+    std::string bytes;
+    auto append = [](void* out, void* data, int size) {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+    };
+    stbi_write_png_to_func(append, &bytes, side, side, 4, pixels.data(), side * 4);
+    return bytes;
+}
+
+std::string DrawCoin() {
+    constexpr int n = kPictureSide;
+    std::vector<std::uint8_t> pixels(static_cast<size_t>(n) * n * 4);
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            float coin = Disc(px, py, 64, 64, 60);
+            float rim = coin - Disc(px, py, 64, 64, 48);
+            float shade = 1.0f - 0.3f * (py / n);
+            std::uint8_t* p = &pixels[(static_cast<size_t>(y) * n + x) * 4];
+            p[0] = static_cast<std::uint8_t>(std::lround(255 * shade));
+            p[1] = static_cast<std::uint8_t>(std::lround((200 - 50 * rim) * shade));
+            p[2] = static_cast<std::uint8_t>(std::lround((46 - 30 * rim) * shade));
+            p[3] = static_cast<std::uint8_t>(std::lround(coin * 255));
+        }
+    }
+    return EncodePng(pixels, n);
+}
+
 std::string Draw(int index) {
     const auto& look = kLooks[static_cast<size_t>(index)];
     constexpr int n = kPictureSide;
@@ -56,12 +84,7 @@ std::string Draw(int index) {
             p[3] = static_cast<std::uint8_t>(std::lround(back * 255));
         }
     }
-    std::string bytes;
-    auto append = [](void* out, void* data, int size) {
-        static_cast<std::string*>(out)->append(static_cast<const char*>(data), static_cast<size_t>(size));
-    };
-    stbi_write_png_to_func(append, &bytes, n, n, 4, pixels.data(), n * 4);
-    return bytes;
+    return EncodePng(pixels, n);
 }
 
 }  // namespace
@@ -73,6 +96,11 @@ const std::string& AvatarPicturePng(int index) {
         for (int i = 0; i < kPictureCount; ++i) pictures[static_cast<size_t>(i)] = Draw(i);
     });
     return pictures[static_cast<size_t>(std::clamp(index, 0, kPictureCount - 1))];
+}
+
+const std::string& GameIconPng() {
+    static const std::string icon = DrawCoin();
+    return icon;
 }
 
 }  // namespace score_server

@@ -10,5 +10,7 @@ inline constexpr int kPictureSide = 128;
 
 // PNG bytes of picture `index` (0 .. kPictureCount - 1); made once per picture and kept.
 const std::string& AvatarPicturePng(int index);
+// PNG bytes of the game's icon, the picture of a shared link: a gold coin.
+const std::string& GameIconPng();
 
 }  // namespace score_server

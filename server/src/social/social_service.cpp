@@ -121,6 +121,11 @@ HttpReply SocialService::Handle(const HttpCall& call) {
         rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
     }
 
+    // The shared link's page and picture, so a share points somewhere real.
+    if (get && path == "/social/game")
+        return {200, "<!doctype html><title>Zorvik!</title><h1>Zorvik!</h1><p>Ride the street on the local network.</p>",
+                "text/html; charset=utf-8"};
+    if (get && path == "/social/icon") return {200, GameIconPng(), std::string(kPng)};
     // Public pictures: the choices of the log-in box and the picture link of every account.
     if (get && parts.size() == 3 && parts[0] == "social" && parts[1] == "picture") {
         std::optional<int> index = ParsePicture(parts[2]);
@@ -177,11 +182,18 @@ HttpReply SocialService::Handle(const HttpCall& call) {
             return Error(403, 10, "This name is taken; choose another one");
         if (account->picture != *picture) store_.SetPicture(account->id, *picture);
 
-        // Asking for more permissions keeps those the caller's token already holds.
+        // Asking for more permissions widens the caller's own token, so requests already sent
+        // with it stay good; any other log-in starts a new token and ends the old one.
         std::string granted = *scope;
-        if (caller && caller->account.id == account->id) granted = MergeScopes(caller->scope, granted);
-        const std::string token = RandomHex(kTokenBytes);
-        store_.ReplaceTokens(account->id, tokenHash(token), granted);
+        std::string token;
+        if (caller && caller->account.id == account->id) {
+            granted = MergeScopes(caller->scope, granted);
+            token = std::string(bearer.substr(7));
+            store_.SetTokenScope(tokenHash(token), granted);
+        } else {
+            token = RandomHex(kTokenBytes);
+            store_.ReplaceTokens(account->id, tokenHash(token), granted);
+        }
         return JsonReply(200, {{"access_token", token}, {"user_id", account->id}, {"permissions", granted},
                                {"name", account->name}});
     }

@@ -61,6 +61,10 @@ std::optional<TokenGrant> SocialStore::FindToken(const std::string& tokenHash) {
     return TokenGrant{rows[0][0].value_or(""), rows[0][1].value_or("")};
 }
 
+void SocialStore::SetTokenScope(const std::string& tokenHash, const std::string& scope) {
+    runner_->Run(sql::kSetTokenScope, {scope, tokenHash});
+}
+
 void SocialStore::AddFriends(const std::string& a, const std::string& b) {
     if (a == b) return;
     runner_->Run(sql::kAddFriend, {a, b});

@@ -39,6 +39,7 @@ public:
     // One account has one live token: a new login ends the previous one.
     void ReplaceTokens(const std::string& accountId, const std::string& tokenHash, const std::string& scope);
     std::optional<TokenGrant> FindToken(const std::string& tokenHash);
+    void SetTokenScope(const std::string& tokenHash, const std::string& scope);
 
     void AddFriends(const std::string& a, const std::string& b);
     bool AreFriends(const std::string& a, const std::string& b);

@@ -1,5 +1,6 @@
 #include "content/flow/flow_look.h"
 #include "content/scenes/effect_panel.h"
+#include "content/online/social_content.h"
 #include "content/scenes/game_resources.h"
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/goal_tokens.h"
@@ -50,6 +51,7 @@ KeptRoots BuildKeptRoots(engine::Runtime& rt) {
     out.resources->listMissions = tokens.missions;
     out.resources->listChallenge = tokens.challenge;
     out.holder->add<LoadListEnemy>();
+    social::BuildFacebookController(rt);
     return out;
 }
 

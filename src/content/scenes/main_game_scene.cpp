@@ -2,6 +2,7 @@
 #include "content/companions/companion_content.h"
 #include "content/flow/flow_content.h"
 #include "content/flow/flow_look.h"
+#include "content/online/social_content.h"
 #include "content/scenes/effect_panel.h"
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/main_page_layout.h"
@@ -11,6 +12,7 @@
 #include "flow/debug_controller.h"
 #include "flow/message_save_me.h"
 #include "flow/page_main_game.h"
+#include "online/facebook_controller.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_canvas.h"
@@ -80,6 +82,11 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
     }
     page.butShareVideo = saveMe.butShareVideo;
     page.rateBox = &BuildRateBox(rt, boxes);
+    page.shareFBBox = &social::BuildShareBox(rt, boxes);
+    page.inviteFBBox = &social::BuildInviteBox(rt, boxes);
+    FacebookController* facebook = FacebookController::Find();
+    social::BuildNetworkScreens(rt, facebook ? *facebook : social::BuildFacebookController(rt));
+    social::BuildMenuButtons(rt, *page.containUIMenu, page);
     page.missionsBox = flow::BuildMissionsBox(rt, boxes, camera).root;
     page.challengeBox = flow::BuildChallengeBox(rt, boxes, camera).root;
 }

@@ -108,6 +108,8 @@ bool DesktopApp::runFrame() {
         if (e.type == SDL_WINDOWEVENT &&
             (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
             refreshSize();
+        UiSystem* ui = rt_.findSystem<UiSystem>();
+        if (ui && ui->focusedInput() && SdlInput::handleTyping(e, ui->keys())) continue;
         if (!input_.handle(e, rt_.input(), drawable_)) quit_ = true;
     }
     if (quit_) return false;

@@ -134,10 +134,10 @@ void LocalSocialNetwork::logIn(const std::vector<std::string>& permissions, Soci
 void LocalSocialNetwork::graphRequest(const std::string& path, const std::string& method, const FormFields& form,
                                       SocialCallback callback) {
     start(method, "/graph" + (path.starts_with("/") ? path : "/" + path), form,
-          [this, callback](const HttpRequest& request) {
+          [this, callback, sentWith = token_](const HttpRequest& request) {
               // A token the service no longer knows logs the player out, so the game offers the
               // log-in again instead of failing every call.
-              if (request.statusCode() == 401 && !token_.empty()) {
+              if (request.statusCode() == 401 && !token_.empty() && token_ == sentWith) {
                   token_.clear();
                   save();
               }

@@ -1,0 +1,73 @@
+#include "online/message_share_dialog.h"
+
+#include "online/facebook_controller.h"
+#include "online/social_box.h"
+#include "online/social_texts.h"
+#include "platform/log.h"
+#include "platform/platform_services.h"
+#include "platform/ui/ui_text.h"
+
+void MessageShareDialog::ShareLink(const engine::ShareLinkContent& content, engine::SocialCallback callback) {
+    FacebookController* controller = FacebookController::Find();
+    MessageShareDialog* dialog = controller ? controller->shareDialog.get() : nullptr;
+    if (!dialog) {
+        engine::logLine("No share dialog");
+        engine::SocialResult cancelled;
+        cancelled.cancelled = true;
+        if (callback) callback(cancelled);
+        return;
+    }
+    dialog->Open(content, std::move(callback));
+}
+
+void MessageShareDialog::Open(const engine::ShareLinkContent& content, engine::SocialCallback callback) {
+    // A share still waiting for its first callback ends cancelled rather than silently.
+    if (callback_) {
+        engine::SocialResult cancelled;
+        cancelled.cancelled = true;
+        Finish(cancelled);
+    }
+    content_ = content;
+    callback_ = std::move(callback);
+    sending_ = false;
+    if (auto* t = textTitle.get()) t->text = social_texts::kShareTitle;
+    if (auto* t = textLink.get()) t->text = content.contentUrl;
+    if (auto* t = textDescription.get()) t->text = content.description;
+    if (auto* t = textStatus.get()) t->text.clear();
+    OpenSocialBox(object());
+}
+
+void MessageShareDialog::ButtonPostClick() {
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    engine::SocialNetwork* network = engine::services().social;
+    FacebookController* controller = FacebookController::Find();
+    if (sending_ || !network) return;
+    if (!network->isLoggedIn()) {
+        if (auto* t = textStatus.get()) t->text = social_texts::kLoginFirst;
+        if (controller) controller->FBlogin();
+        return;
+    }
+    sending_ = true;
+    if (auto* t = textStatus.get()) t->text = social_texts::kWorking;
+    engine::Handle<MessageShareDialog> self(this);
+    network->shareLink(content_, [self](const engine::SocialResult& result) {
+        if (!self) return;
+        if (!result.error.empty()) engine::logLine("Share " + result.error);
+        self->Finish(result);
+        CloseSocialBox(self->object());
+    });
+}
+
+void MessageShareDialog::ButtonCancelClick() {
+    Modules::PlayAudioClipFree(Modules::audioButton, false);
+    engine::SocialResult cancelled;
+    cancelled.cancelled = true;
+    Finish(cancelled);
+    CloseSocialBox(object());
+}
+
+void MessageShareDialog::Finish(const engine::SocialResult& result) {
+    sending_ = false;
+    engine::SocialCallback callback = std::exchange(callback_, nullptr);
+    if (callback) callback(result);
+}
