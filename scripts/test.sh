@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test headlessly; then runs the engine-layer tests again under the
-# address and undefined-behaviour sanitizers.
+# Builds everything and runs every test headlessly; then runs every test again under the address and
+# undefined-behaviour sanitizers.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
@@ -10,13 +10,18 @@ cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/d
 ninja -C "$root/build" -j "$jobs"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs" --timeout 900
 
-cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORVIK_SANITIZE=ON \
-  -DZORVIK_SERVER=OFF -DZORVIK_BENCH=OFF >/dev/null
-asan_targets=$(ninja -C "$root/build-asan" -t targets all | grep -o '^test_platform[a-z_]*' | sort -u)
-ninja -C "$root/build-asan" -j "$jobs" $asan_targets
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" --timeout 900 \
-  -L 'platform'
+# Every test program again under the address and undefined-behaviour sanitizers. Optimised, so the
+# process-level tests (the autopilot plays minutes of game time) stay quick on two cores.
+cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVIK_SANITIZE=ON \
+  -DZORVIK_BENCH=OFF >/dev/null
+ninja -C "$root/build-asan" -j "$jobs"
+export UBSAN_OPTIONS=print_stacktrace=1
+ASAN_OPTIONS=detect_leaks=1 ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" --timeout 900 \
+  -LE desktop
+# Mesa's drivers keep allocations past their unloading, which the leak checker cannot attribute: the
+# window tests are checked for memory errors only.
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" --timeout 900 \
+  -L desktop
 
 # Every fuzz target for a short while on its seeds.
 bash "$root/scripts/fuzz.sh" 10

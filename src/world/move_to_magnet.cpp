@@ -17,9 +17,10 @@ struct FreeMovers {
     std::vector<void*> blocks;
     std::size_t made = 0;
 };
+// Never destroyed: a mover may be given back while the program exits, after static destructors.
 FreeMovers& freeMovers() {
-    static FreeMovers pool;
-    return pool;
+    static FreeMovers* pool = new FreeMovers;
+    return *pool;
 }
 }  // namespace
 

@@ -129,6 +129,21 @@ TEST_F(Contacts, BarrierKindsDecideTheOutcome) {
     }
 }
 
+// Coming down on the roof of a tall barrier is a landing; only feet well below its top are a crash.
+TEST_F(Contacts, LandingOnTheRoofOfATallBarrierIsALanding) {
+    street();
+    spawnHero();
+    hero->setPosition({0, 4.2f, 0});
+    SceneObject& b = barrier("Tall", {0, 1.5f, 0}, {3, 3, 6}, TypeBarrier::normal);
+    auto& watch = hero->add<ContactWatch>();
+    watch.target = &b;
+    ASSERT_TRUE(framesUntil([&] { return watch.touched; }, 120));
+    EXPECT_EQ(watch.seen, TypeCollider::bottom);
+    frames(10);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_NEAR(pos().y, 3.0f, 0.3f) << "standing on the roof";
+}
+
 TEST_F(Contacts, WallFlagTurnsAFrontHitIntoASideBump) {
     street();
     spawnHero();

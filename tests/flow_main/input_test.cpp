@@ -51,6 +51,18 @@ TEST_F(MainPageInput, SwipesMoveLeftAndRight) {
     EXPECT_EQ(Hero().numberLaneNew, 0);
 }
 
+// A swipe that lands while the hero is still changing lane is kept and carried out once the move ends.
+TEST_F(MainPageInput, ASwipeDuringALaneMoveIsQueued) {
+    Swipe(kFree, {kFree.x - 120, kFree.y});
+    ASSERT_EQ(Hero().numberLaneNew, -1);
+    ASSERT_FALSE(Hero().doneMoveLeftRight) << "the first move is still under way";
+    Swipe(kFree, {kFree.x + 120, kFree.y});
+    EXPECT_EQ(Hero().addMoreMove, 2) << "the second swipe waits as the next move";
+    Seconds(0.6f);
+    EXPECT_EQ(Hero().numberLaneNew, 0) << "and is carried out: back to the middle lane";
+    EXPECT_EQ(Hero().addMoreMove, 0);
+}
+
 TEST_F(MainPageInput, DiagonalWithEqualSidesIsVertical) {
     Swipe(kFree, {kFree.x + 80, kFree.y + 80});  // up and right by the same amount
     EXPECT_EQ(Hero().numberLaneNew, 0) << "no lane change";

@@ -124,6 +124,10 @@ TEST_F(RunEndTest, ARevivalClearsBarriersAndPickupsAroundTheHeroOnly) {
     Modules::mainCharacter = &hero;
     EnemyController& chaser = rt.create("Chaser", Modules::containMainGame.get()).add<EnemyController>();
     chaser.overGame = true;
+    chaser.pointZNear = -6;
+    chaser.pointZFar = -40;
+    engine::SceneObject& chaserMesh = rt.create("Mesh", chaser.object());
+    Modules::distanceEnemy = 0;  // the chaser caught the hero
     engine::SceneObject& reborn = rt.create("ParReborn");
     auto& sparks = rt.create("Sparks", &reborn).addWith<engine::ParticleEmitter>(
         [](engine::ParticleEmitter& e) { e.playOnShow = false; });
@@ -159,6 +163,9 @@ TEST_F(RunEndTest, ARevivalClearsBarriersAndPickupsAroundTheHeroOnly) {
     ASSERT_TRUE(Modules::HandleReborn());
     EXPECT_NEAR(hero.position().x, 0, 1e-4) << "the hero restarts in the middle lane";
     EXPECT_FALSE(chaser.overGame) << "the chaser follows again";
+    EXPECT_EQ(Modules::distanceEnemy, 2);
+    EXPECT_FLOAT_EQ(chaser.object()->position().z, -40) << "the chaser waits far behind, out of sight";
+    EXPECT_FALSE(chaserMesh.shownSelf());
     EXPECT_TRUE(sparks.isPlaying()) << "the revival particles may sit on a child";
     EXPECT_FALSE(nearCoin.shownSelf());
     EXPECT_FALSE(nearBarrier.shownSelf());

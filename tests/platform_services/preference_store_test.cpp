@@ -177,8 +177,6 @@ TEST_F(FilePreferenceStoreTest, LeftoverHalfWrittenTemporaryFileIsIgnored) {
 
 TEST_F(FilePreferenceStoreTest, DamagedFilesLoadEmptyLogOneLineAndAreKeptAside) {
     const std::string valid = encodePreferences({{"Coins", 500}, {"Name", std::string("Zed")}});
-    std::string edited = valid;
-    edited[edited.find("500")] = '9';  // a player raising the number by hand
     const std::string body = "zorvik-preferences 1\nx\tkey\tvalue\n";
     char crc[9];
     std::snprintf(crc, sizeof crc, "%08x", static_cast<unsigned>(crc32(body)));
@@ -191,7 +189,6 @@ TEST_F(FilePreferenceStoreTest, DamagedFilesLoadEmptyLogOneLineAndAreKeptAside) 
         {"empty", ""},
         {"garbage", "\x89PNG not a preferences file at all\n\0\0\xff"},
         {"truncated", valid.substr(0, valid.size() - 5)},
-        {"hand edited", edited},
         {"json instead", "{\"Coins\": 500}\n"},
         {"unknown entry kind", unknownKind},
         {"future version", futureVersion},
@@ -209,6 +206,33 @@ TEST_F(FilePreferenceStoreTest, DamagedFilesLoadEmptyLogOneLineAndAreKeptAside) 
         ASSERT_TRUE(store.flush());
         EXPECT_EQ(FilePreferenceStore(path).getInt("Coins"), 1);
     }
+}
+
+// A complete file whose checksum fails keeps every line that still parses: the values carry their
+// own checks, and one edited value must not cost the player all the others.
+TEST_F(FilePreferenceStoreTest, EditedFileKeepsTheLinesThatParseAndIsCopiedAside) {
+    const std::string valid =
+        encodePreferences({{"Coins", 500}, {"Keys", 3}, {"Name", std::string("Zed")}});
+    std::string edited = valid;
+    edited[edited.find("500")] = '9';                              // a player raising a number by hand
+    edited.replace(edited.find("i\tKeys\t3"), 8, "i\tKeys\tx3");  // and breaking another line
+    writeRaw(path, edited);
+    log.lines.clear();
+    {
+        FilePreferenceStore store(path);
+        EXPECT_EQ(store.getInt("Coins"), 900);
+        EXPECT_FALSE(store.hasKey("Keys"));
+        EXPECT_EQ(store.getString("Name"), "Zed");
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("skipped 1 lines"), std::string::npos) << log.lines[0];
+        EXPECT_EQ(readWholeFile(path + ".corrupt"), edited);
+        EXPECT_EQ(readWholeFile(path), edited) << "the damaged file stays until a flush replaces it";
+        ASSERT_TRUE(store.flush()) << "the first flush writes a sound file even without changes";
+    }
+    log.lines.clear();
+    FilePreferenceStore again(path);
+    EXPECT_EQ(again.getInt("Coins"), 900);
+    EXPECT_TRUE(log.lines.empty()) << "the rewritten file passes its checksum";
 }
 
 TEST_F(FilePreferenceStoreTest, MissingFileStartsEmpty) {

@@ -53,17 +53,36 @@ TEST_F(ProfileTest, EverySaveRoutineSurvivesARestartOfTheProgram) {
     std::filesystem::remove_all(dir);
 }
 
-TEST_F(ProfileTest, DamagedOrEditedDataLoadsDefaults) {
+// Editing one stored value by hand (its plain copy or its scrambled twin) loses that value alone; a
+// file cut short still loads as a fresh profile.
+TEST_F(ProfileTest, EditedValueIsLostAloneAndTruncatedFileLoadsDefaults) {
     auto dir = std::filesystem::temp_directory_path() / ("zorvik-damaged-" + std::to_string(getpid()));
+    const auto file = dir / "profile.prefs";
+    auto readFile = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    auto writeFile = [&](const std::string& text) { std::ofstream(file, std::ios::binary) << text; };
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    std::string written = RunProfileProcess(dir.string(), "write");
-    {
-        // Flip bytes in the middle of the file, as a damaged disk or a hand edit would.
-        std::fstream f(dir / "profile.prefs", std::ios::in | std::ios::out | std::ios::binary);
-        f.seekp(40);
-        f.write("#####", 5);
+    RunProfileProcess(dir.string(), "write");
+    const std::string saved = readFile();
+    const std::string intact = RunProfileProcess(dir.string(), "read");
+    ASSERT_NE(intact.find("head=4\n"), std::string::npos) << intact;
+
+    for (const char* line : {"s\tSaveHeadStart\t", "s\tSaveHeadStartmh\t"}) {
+        SCOPED_TRACE(line);
+        std::string edited = saved;
+        const size_t at = edited.find(line);
+        ASSERT_NE(at, std::string::npos);
+        edited.insert(at + std::string(line).size(), "9");  // a player raising the count by hand
+        writeFile(edited);
+        std::string expected = intact;
+        expected.replace(expected.find("head=4"), 6, "head=3");  // back to the fresh-install count
+        EXPECT_EQ(RunProfileProcess(dir.string(), "read"), expected);
     }
+
+    writeFile(saved.substr(0, saved.size() / 2));
     std::string read = RunProfileProcess(dir.string(), "read");
     EXPECT_NE(read.find("key=0\ncoin=0\nscore=100\nskis=5\nhead=3\n"), std::string::npos) << read;
     std::filesystem::remove_all(dir);

@@ -70,6 +70,22 @@ TEST_F(MagnetTest, MagnetPullsRevealedCoinsAndCreditsThemOnArrival) {
     EXPECT_TRUE(coin.object()->get<engine::SphereCollider>()->enabled());
 }
 
+// The search runs every tenth of a second from whenever the attractor appears, not only at the start.
+TEST_F(MagnetTest, AnAttractorShownTwoSecondsIntoARunStillPulls) {
+    Step(105);
+    ASSERT_GT(rt.time().time, 2.0);
+    for (TypeMagnet type : {TypeMagnet::magnet, TypeMagnet::hoverboard}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        auto& m = Attractor(type, 10);
+        auto& coin = Coin({0, 0.5f, -1});  // under and just behind the hero: every kind takes it
+        Step(8);
+        EXPECT_TRUE(Claimed(coin));
+        m.object()->destroy();
+        coin.object()->destroy();
+        Step(1);
+    }
+}
+
 TEST_F(MagnetTest, OnlyTheStrongestAttractorWorks) {
     auto& magnet = Attractor(TypeMagnet::magnet, 10);
     auto& sneaker = Attractor(TypeMagnet::sneaker, 10);

@@ -59,34 +59,65 @@ void ContactTracker::collect(btDispatcher& dispatcher) {
         }
     }
 
-    std::vector<Event> events;
+    const std::size_t firstOfStep = queued_;
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         Pair& p = it->second;
         if (p.seenStep != step_) {
             p.points.clear();
-            events.push_back({Kind::exit, std::move(p)});
+            queueEvent(Kind::exit, p);
             it = pairs_.erase(it);
             continue;
         }
         if (p.fresh) {
             p.fresh = false;
-            events.push_back({Kind::enter, p});
+            queueEvent(Kind::enter, p);
         } else if (!p.trigger) {
-            events.push_back({Kind::stay, p});
+            queueEvent(Kind::stay, p);
         }
         ++it;
     }
     // Pairs live in a hash map; the order they began in keeps delivery independent of addresses.
-    std::sort(events.begin(), events.end(), [](const Event& x, const Event& y) { return x.pair.order < y.pair.order; });
-    for (auto& e : events) queue_.push_back(std::move(e));
+    // Swapping events swaps their point lists, so sorting allocates nothing either.
+    std::sort(queue_.begin() + static_cast<std::ptrdiff_t>(firstOfStep),
+              queue_.begin() + static_cast<std::ptrdiff_t>(queued_),
+              [](const Event& x, const Event& y) { return x.pair.order < y.pair.order; });
+}
+
+ContactTracker::Event& ContactTracker::queueEvent(Kind kind, const Pair& pair) {
+    if (queued_ == queue_.size()) queue_.emplace_back();
+    Event& e = queue_[queued_++];
+    e.kind = kind;
+    e.pair = pair;  // copy-assignment keeps the slot's point memory when it is large enough
+    return e;
+}
+
+namespace {
+// Lets go of what a delivered pair points at; its point list keeps its memory for the next step.
+template <class P>
+void release(P& p) {
+    p.a = {};
+    p.b = {};
+    p.points.clear();
+    p.entered.reset();
+}
+}  // namespace
+
+void ContactTracker::clearQueue() {
+    for (std::size_t i = 0; i < queued_; ++i) release(queue_[i].pair);
+    queued_ = 0;
+    release(current_.pair);
+    listeners_.clear();
+    contact_.collider = {};
+    contact_.otherCollider = {};
+    contact_.otherObject = {};
+    contact_.points.clear();
 }
 
 void ContactTracker::forget(const Collider& c) {
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         if (it->first.a == &c || it->first.b == &c) {
-            Pair p = std::move(it->second);
-            p.points.clear();
-            queue_.push_back({Kind::exit, std::move(p)});
+            it->second.points.clear();
+            queueEvent(Kind::exit, it->second);
             it = pairs_.erase(it);
         } else {
             ++it;
@@ -97,9 +128,10 @@ void ContactTracker::forget(const Collider& c) {
 void ContactTracker::deliver() {
     if (delivering_) return;  // the running delivery picks up what its hooks queue
     delivering_ = true;
-    for (std::size_t i = 0; i < queue_.size(); ++i) {
-        // Copy: hooks may queue more events and move the queue.
-        Event e = queue_[i];
+    for (std::size_t i = 0; i < queued_; ++i) {
+        // Copied into reused scratch: hooks may queue more events and move the queue.
+        current_ = queue_[i];
+        Event& e = current_;
         if (e.kind != Kind::exit) {
             // A side that went away since the event was queued gets its exit instead.
             Collider* a = e.pair.a.collider.get();
@@ -109,7 +141,7 @@ void ContactTracker::deliver() {
         deliverSide(e, e.pair.a, e.pair.b, false, e.pair.entered[0]);
         deliverSide(e, e.pair.b, e.pair.a, true, e.pair.entered[1]);
     }
-    queue_.clear();
+    clearQueue();
     delivering_ = false;
 }
 
@@ -123,12 +155,18 @@ void ContactTracker::deliverSide(const Event& e, const Side& self, const Side& o
     } else if (!entered) {
         return;
     }
-    // Snapshot the components: hooks may add or destroy some.
-    std::vector<Handle<Component>> listeners;
-    listeners.reserve(target->components().size());
+    // Snapshot the components: hooks may add or destroy some. Both scratch lists are free again when
+    // this returns, since hooks cannot start another delivery.
+    std::vector<Handle<Component>>& listeners = listeners_;
+    listeners.clear();
     for (const auto& c : target->components()) listeners.emplace_back(c.get());
 
-    Contact contact;
+    Contact& contact = contact_;
+    contact.collider = {};
+    contact.otherCollider = {};
+    contact.otherObject = {};
+    contact.relativeVelocity = {};
+    contact.points.clear();
     if (!e.pair.trigger) {
         contact.collider = self.collider;
         contact.otherCollider = other.collider;

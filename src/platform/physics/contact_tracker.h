@@ -14,6 +14,7 @@ class btDispatcher;
 namespace engine {
 
 class Collider;
+class Component;
 class SceneObject;
 
 class ContactTracker {
@@ -46,7 +47,7 @@ private:
     };
     enum class Kind { enter, stay, exit };
     struct Event {
-        Kind kind;
+        Kind kind = Kind::stay;
         Pair pair;
     };
     struct Key {
@@ -59,9 +60,18 @@ private:
     };
 
     void deliverSide(const Event& e, const Side& self, const Side& other, bool flipped, bool& entered);
+    // The next free slot of the queue. Slots are kept, with their point lists' memory, once delivered:
+    // a pair that keeps touching costs no allocation per step.
+    Event& queueEvent(Kind kind, const Pair& pair);
+    void clearQueue();
 
     std::unordered_map<Key, Pair, KeyHash> pairs_;
-    std::vector<Event> queue_;
+    std::vector<Event> queue_;  // queue_[0, queued_) waits for delivery
+    std::size_t queued_ = 0;
+    // Scratch for delivery, reused every call.
+    Event current_;
+    Contact contact_;
+    std::vector<Handle<Component>> listeners_;
     std::uint64_t step_ = 0;
     std::uint64_t nextOrder_ = 0;
     bool delivering_ = false;

@@ -20,6 +20,20 @@ void FilePreferenceStore::load() {
         return;
     }
     DecodedPreferences decoded = decodePreferences(*text);
+    if (decoded.entries && decoded.salvaged) {
+        // The file stays in place until the next flush rewrites it, so a crash before then loses
+        // nothing more; the copy is for finding out what damaged it.
+        logLine("Preferences " + path_ + " failed its checksum; kept " + std::to_string(decoded.entries->size()) +
+                " values line by line, skipped " + std::to_string(decoded.skippedLines) +
+                " lines, damaged file copied to .corrupt");
+        std::error_code ignored;
+        std::filesystem::copy_file(path_, path_ + ".corrupt", std::filesystem::copy_options::overwrite_existing,
+                                   ignored);
+        replaceEntries(std::move(*decoded.entries));
+        // Force the next flush to write a sound file even if nothing changes before it.
+        storedRevision_ = revision() - 1;
+        return;
+    }
     if (decoded.entries) {
         replaceEntries(std::move(*decoded.entries));
     } else {

@@ -76,6 +76,30 @@ std::string checksumText(std::string_view body) {
 
 DecodedPreferences rejected(std::string problem) { return {std::nullopt, std::move(problem)}; }
 
+// Adds one entry line to entries; returns why it does not parse, or nothing.
+std::string decodeLine(std::string_view line, PreferenceEntries& entries) {
+    std::vector<std::string_view> fields = split(line, '\t');
+    std::optional<std::string> key;
+    if (fields.size() == 3) key = unescape(fields[1]);
+    if (!key) return "bad syntax";
+    if (fields[0] == "s") {
+        std::optional<std::string> value = unescape(fields[2]);
+        if (!value) return "bad text";
+        entries[*key] = std::move(*value);
+        return {};
+    }
+    if (fields[0] == "i") {
+        int number = 0;
+        std::string_view digits = fields[2];
+        auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        if (error != std::errc() || end != digits.data() + digits.size() || digits.empty())
+            return "bad integer";
+        entries[*key] = number;
+        return {};
+    }
+    return "unknown entry kind";
+}
+
 }  // namespace
 
 std::string encodePreferences(const PreferenceEntries& entries) {
@@ -98,8 +122,7 @@ DecodedPreferences decodePreferences(std::string_view text) {
     std::string_view body = text.substr(0, lastLineStart + 1);
     std::string_view checksumLine = withoutFinalNewline.substr(lastLineStart + 1);
     if (checksumLine.substr(0, kChecksumTag.size()) != kChecksumTag) return rejected("truncated");
-    if (checksumLine.substr(kChecksumTag.size()) != checksumText(body))
-        return rejected("bad checksum");
+    const bool checksumMatches = checksumLine.substr(kChecksumTag.size()) == checksumText(body);
 
     std::vector<std::string_view> lines = split(body.substr(0, body.size() - 1), '\n');
     std::vector<std::string_view> header = split(lines.front(), ' ');
@@ -108,27 +131,20 @@ DecodedPreferences decodePreferences(std::string_view text) {
         return rejected("unsupported format version " + std::string(header[1]));
 
     PreferenceEntries entries;
+    int skipped = 0;
     for (size_t i = 1; i < lines.size(); ++i) {
-        std::vector<std::string_view> fields = split(lines[i], '\t');
-        std::optional<std::string> key;
-        if (fields.size() == 3) key = unescape(fields[1]);
-        if (!key) return rejected("bad syntax on line " + std::to_string(i + 1));
-        if (fields[0] == "s") {
-            std::optional<std::string> value = unescape(fields[2]);
-            if (!value) return rejected("bad text on line " + std::to_string(i + 1));
-            entries[*key] = std::move(*value);
-        } else if (fields[0] == "i") {
-            int number = 0;
-            std::string_view digits = fields[2];
-            auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-            if (error != std::errc() || end != digits.data() + digits.size() || digits.empty())
-                return rejected("bad integer on line " + std::to_string(i + 1));
-            entries[*key] = number;
-        } else {
-            return rejected("unknown entry kind on line " + std::to_string(i + 1));
-        }
+        std::string problem = decodeLine(lines[i], entries);
+        if (problem.empty()) continue;
+        if (checksumMatches) return rejected(problem + " on line " + std::to_string(i + 1));
+        ++skipped;
     }
-    return {std::move(entries), {}};
+    DecodedPreferences decoded{std::move(entries), {}};
+    if (!checksumMatches) {
+        decoded.problem = "bad checksum";
+        decoded.salvaged = true;
+        decoded.skippedLines = skipped;
+    }
+    return decoded;
 }
 
 }  // namespace engine
