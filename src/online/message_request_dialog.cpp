@@ -25,12 +25,6 @@ std::vector<std::string> SplitNames(const std::string& text) {
     return names;
 }
 
-engine::SocialResult Cancelled() {
-    engine::SocialResult result;
-    result.cancelled = true;
-    return result;
-}
-
 }  // namespace
 
 void MessageRequestDialog::AppRequest(const engine::AppRequestContent& content, engine::SocialCallback callback) {
@@ -45,10 +39,8 @@ void MessageRequestDialog::AppRequest(const engine::AppRequestContent& content, 
 }
 
 void MessageRequestDialog::Open(const engine::AppRequestContent& content, engine::SocialCallback callback) {
-    if (callback_) Finish(Cancelled());
+    Begin(std::move(callback));
     content_ = content;
-    callback_ = std::move(callback);
-    sending_ = false;
     if (auto* t = textTitle.get()) t->text = content.title;
     if (auto* t = textMessage.get()) t->text = content.message;
     if (auto* t = textNote.get()) t->text = social_texts::kRequestNote;
@@ -92,10 +84,4 @@ void MessageRequestDialog::ButtonCancelClick() {
     Modules::PlayAudioClipFree(Modules::audioButton, false);
     Finish(Cancelled());
     CloseSocialBox(object());
-}
-
-void MessageRequestDialog::Finish(const engine::SocialResult& result) {
-    sending_ = false;
-    engine::SocialCallback callback = std::exchange(callback_, nullptr);
-    if (callback) callback(result);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "online/social_dialog.h"
 #include "platform/core/component.h"
 #include "platform/services/social_network.h"
 #include "state/modules.h"
@@ -10,7 +11,7 @@ class UiTextInput;
 // The social network's app-request screen, drawn by the game: the player names the players to
 // invite (inviting makes them friends on the local network). A refused name keeps the dialog open
 // with the reason; the result, or a cancelled one, goes to the caller's callback.
-class MessageRequestDialog : public engine::Cloneable<MessageRequestDialog> {
+class MessageRequestDialog : public engine::Cloneable<MessageRequestDialog>, public SocialDialog {
 public:
     TextHandle textTitle, textMessage, textNote, textStatus;
     engine::Handle<engine::UiTextInput> inputNames;
@@ -23,9 +24,5 @@ public:
     void ButtonCancelClick();
 
 private:
-    void Finish(const engine::SocialResult& result);
-
     engine::AppRequestContent content_;
-    engine::SocialCallback callback_;
-    bool sending_ = false;
 };

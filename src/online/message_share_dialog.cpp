@@ -12,24 +12,15 @@ void MessageShareDialog::ShareLink(const engine::ShareLinkContent& content, engi
     MessageShareDialog* dialog = controller ? controller->shareDialog.get() : nullptr;
     if (!dialog) {
         engine::logLine("No share dialog");
-        engine::SocialResult cancelled;
-        cancelled.cancelled = true;
-        if (callback) callback(cancelled);
+        if (callback) callback(Cancelled());
         return;
     }
     dialog->Open(content, std::move(callback));
 }
 
 void MessageShareDialog::Open(const engine::ShareLinkContent& content, engine::SocialCallback callback) {
-    // A share still waiting for its first callback ends cancelled rather than silently.
-    if (callback_) {
-        engine::SocialResult cancelled;
-        cancelled.cancelled = true;
-        Finish(cancelled);
-    }
+    Begin(std::move(callback));
     content_ = content;
-    callback_ = std::move(callback);
-    sending_ = false;
     if (auto* t = textTitle.get()) t->text = social_texts::kShareTitle;
     if (auto* t = textLink.get()) t->text = content.contentUrl;
     if (auto* t = textDescription.get()) t->text = content.description;
@@ -60,14 +51,6 @@ void MessageShareDialog::ButtonPostClick() {
 
 void MessageShareDialog::ButtonCancelClick() {
     Modules::PlayAudioClipFree(Modules::audioButton, false);
-    engine::SocialResult cancelled;
-    cancelled.cancelled = true;
-    Finish(cancelled);
+    Finish(Cancelled());
     CloseSocialBox(object());
-}
-
-void MessageShareDialog::Finish(const engine::SocialResult& result) {
-    sending_ = false;
-    engine::SocialCallback callback = std::exchange(callback_, nullptr);
-    if (callback) callback(result);
 }

@@ -1,11 +1,12 @@
 #pragma once
+#include "online/social_dialog.h"
 #include "platform/core/component.h"
 #include "platform/services/social_network.h"
 #include "state/modules.h"
 
 // The social network's share screen, drawn by the game: shows what will be posted and posts it
 // once the player agrees. Its result, or a cancelled one, goes to the caller's callback.
-class MessageShareDialog : public engine::Cloneable<MessageShareDialog> {
+class MessageShareDialog : public engine::Cloneable<MessageShareDialog>, public SocialDialog {
 public:
     TextHandle textTitle, textLink, textDescription, textStatus;
 
@@ -17,9 +18,5 @@ public:
     void ButtonCancelClick();
 
 private:
-    void Finish(const engine::SocialResult& result);
-
     engine::ShareLinkContent content_;
-    engine::SocialCallback callback_;
-    bool sending_ = false;
 };

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "content/online/social_content.h"
+#include "online_fixture.h"
 #include "online/facebook_controller.h"
 #include "online/message_login_fb.h"
 #include "platform/core/runtime.h"
@@ -34,10 +35,10 @@ inline constexpr const char* kSeed = R"({"accounts": [
     {"name": "Friend15"}, {"name": "Friend16"}, {"name": "Friend17"}, {"name": "Friend18"}, {"name": "Friend19"}],
   "friends": [["Mia Rose Park", "Sam"], ["Leo", "Sam"], ["Ines", "Sam"]]})";
 
-// A real zorvik-server with a seeded social network, and the game's side of it in a headless
-// runtime: an in-memory profile, libcurl and the local network client. Restart() plays a new
-// start of the game: the profile and the network's account file are read again.
-class SocialFixture : public ::testing::Test {
+// A real zorvik-server with a seeded social network, and the game's side of it in the online
+// fixture's headless game, on libcurl and the local network client. Restart() plays a new start
+// of the game: the profile and the network's account file are read again.
+class SocialFixture : public OnlineFixture {
 protected:
     SocialFixture() {
         char pattern[] = "/tmp/zorvik-social-test-XXXXXX";
@@ -48,15 +49,12 @@ protected:
             (dir_ / "seed.json").string()});
         base_ = "http://127.0.0.1:" + std::to_string(server_->port());
         Modules::SetServerBase(base_);
-        SaveLoadData::khoaBiMat.clear();
-        engine::services().preferences = &store;
-        engine::services().device = &device;
-        engine::services().http = &http;
+        UseHttp(curl);
         device.setDeviceId("device-social-test");
         Restart();
     }
     ~SocialFixture() override {
-        engine::services() = {};
+        engine::services().social = nullptr;
         std::error_code ignored;
         std::filesystem::remove_all(dir_, ignored);
     }
@@ -76,7 +74,7 @@ protected:
         Modules::fbLinkAvatar = "Null";
         Modules::countryEnemy = 1;
         Modules::LoadDataSave();
-        social = std::make_unique<engine::LocalSocialNetwork>(http, base_, (dir_ / "account.json").string());
+        social = std::make_unique<engine::LocalSocialNetwork>(curl, base_, (dir_ / "account.json").string());
         engine::services().social = social.get();
         controller = &content::social::BuildFacebookController(rt);
         content::social::BuildNetworkScreens(rt, *controller);
@@ -96,20 +94,6 @@ protected:
         RunFor(0.3);
     }
 
-    void Frame() {
-        http.poll();
-        if (social) social->poll();
-        rt.frame(0.02f);
-    }
-    // Frames until `done` holds, at most 10 s of wall time (the server is a real process).
-    bool RunUntil(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
     void RunFor(double seconds) {
         auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         while (std::chrono::steady_clock::now() < end) {
@@ -130,10 +114,7 @@ protected:
     std::filesystem::path dir_;
     std::unique_ptr<server_test::ServerProcess> server_;
     std::string base_;
-    engine::Runtime rt;
-    engine::MemoryPreferenceStore store;
-    engine::FakeDeviceFacts device;
-    engine::CurlHttpClient http;
+    engine::CurlHttpClient curl;
     std::unique_ptr<engine::LocalSocialNetwork> social;
     FacebookController* controller = nullptr;
 };

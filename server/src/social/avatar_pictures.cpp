@@ -32,59 +32,56 @@ float Disc(float x, float y, float cx, float cy, float radius) {
     return std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
 }
 
-std::string EncodePng(const std::vector<std::uint8_t>& pixels, int side) {
+struct Rgba {
+    float r, g, b, a;  // 0 .. 1
+};
+
+// A square picture, each pixel the colour `shade` gives its centre, as PNG bytes.
+template <typename Shade>
+std::string Paint(Shade shade) {
+    constexpr int n = kPictureSide;
+    std::vector<std::uint8_t> pixels(static_cast<size_t>(n) * n * 4);
+    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+            Rgba c = shade(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+            std::uint8_t* p = &pixels[(static_cast<size_t>(y) * n + x) * 4];
+            p[0] = byte(c.r);
+            p[1] = byte(c.g);
+            p[2] = byte(c.b);
+            p[3] = byte(c.a);
+        }
+    }
     std::string bytes;
     auto append = [](void* out, void* data, int size) {
         static_cast<std::string*>(out)->append(static_cast<const char*>(data), static_cast<size_t>(size));
     };
-    stbi_write_png_to_func(append, &bytes, side, side, 4, pixels.data(), side * 4);
+    stbi_write_png_to_func(append, &bytes, n, n, 4, pixels.data(), n * 4);
     return bytes;
 }
 
 std::string DrawCoin() {
-    constexpr int n = kPictureSide;
-    std::vector<std::uint8_t> pixels(static_cast<size_t>(n) * n * 4);
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) {
-            float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-            float coin = Disc(px, py, 64, 64, 60);
-            float rim = coin - Disc(px, py, 64, 64, 48);
-            float shade = 1.0f - 0.3f * (py / n);
-            std::uint8_t* p = &pixels[(static_cast<size_t>(y) * n + x) * 4];
-            p[0] = static_cast<std::uint8_t>(std::lround(255 * shade));
-            p[1] = static_cast<std::uint8_t>(std::lround((200 - 50 * rim) * shade));
-            p[2] = static_cast<std::uint8_t>(std::lround((46 - 30 * rim) * shade));
-            p[3] = static_cast<std::uint8_t>(std::lround(coin * 255));
-        }
-    }
-    return EncodePng(pixels, n);
+    return Paint([](float px, float py) {
+        float coin = Disc(px, py, 64, 64, 60);
+        float rim = coin - Disc(px, py, 64, 64, 48);
+        float shade = 1.0f - 0.3f * (py / kPictureSide);
+        return Rgba{shade, (200 - 50 * rim) / 255 * shade, (46 - 30 * rim) / 255 * shade, coin};
+    });
 }
 
 std::string Draw(int index) {
     const auto& look = kLooks[static_cast<size_t>(index)];
-    constexpr int n = kPictureSide;
-    std::vector<std::uint8_t> pixels(static_cast<size_t>(n) * n * 4);
-    for (int y = 0; y < n; ++y) {
-        for (int x = 0; x < n; ++x) {
-            float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-            float back = Disc(px, py, 64, 64, 63);
-            // Head and shoulders, cut by the disc so the figure sits inside it.
-            float head = Disc(px, py, 64, 50, 22);
-            float body = py > 84 ? Disc(px, py * 0.8f + 25.6f, 64, 120, 42) : 0.0f;
-            float figure = std::max(head, body) * back;
-            // A light fall from the top keeps the disc from looking flat.
-            float shade = 1.0f - 0.25f * (py / n);
-            float r = look[0].r * shade * (1 - figure) + look[1].r * figure;
-            float g = look[0].g * shade * (1 - figure) + look[1].g * figure;
-            float b = look[0].b * shade * (1 - figure) + look[1].b * figure;
-            std::uint8_t* p = &pixels[(static_cast<size_t>(y) * n + x) * 4];
-            p[0] = static_cast<std::uint8_t>(std::lround(r * 255));
-            p[1] = static_cast<std::uint8_t>(std::lround(g * 255));
-            p[2] = static_cast<std::uint8_t>(std::lround(b * 255));
-            p[3] = static_cast<std::uint8_t>(std::lround(back * 255));
-        }
-    }
-    return EncodePng(pixels, n);
+    return Paint([&look](float px, float py) {
+        float back = Disc(px, py, 64, 64, 63);
+        // Head and shoulders, cut by the disc so the figure sits inside it.
+        float head = Disc(px, py, 64, 50, 22);
+        float body = py > 84 ? Disc(px, py * 0.8f + 25.6f, 64, 120, 42) : 0.0f;
+        float figure = std::max(head, body) * back;
+        // A light fall from the top keeps the disc from looking flat.
+        float shade = 1.0f - 0.25f * (py / kPictureSide);
+        auto mix = [&](float disc, float person) { return disc * shade * (1 - figure) + person * figure; };
+        return Rgba{mix(look[0].r, look[1].r), mix(look[0].g, look[1].g), mix(look[0].b, look[1].b), back};
+    });
 }
 
 }  // namespace

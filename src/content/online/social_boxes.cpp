@@ -70,42 +70,38 @@ engine::UiText& StatusLine(engine::Runtime& rt, engine::SceneObject& panel, floa
 
 }  // namespace
 
-engine::SceneObject& BuildShareBox(engine::Runtime& rt, engine::SceneObject& canvas) {
-    engine::SceneObject& root = rt.create("ShareFBBox", &canvas);
+namespace {
+
+// An offer of the main menu: title, a picture of the prize, the note, one button and a close button.
+template <class Box>
+engine::SceneObject& OfferBox(engine::Runtime& rt, engine::SceneObject& canvas, const std::string& name,
+                              look::SpritePtr prize, Color prizeColor, void (Box::*accept)()) {
+    engine::SceneObject& root = rt.create(name, &canvas);
     engine::SceneObject& panel = look::BoxBody(rt, root, {400, 380});
-    auto& box = root.add<MessageShareFB>();
-    engine::Handle<MessageShareFB> self(&box);
+    auto& box = root.add<Box>();
+    engine::Handle<Box> self(&box);
     engine::SceneObject& title = look::Node(rt, panel, "Title", {0, 140}, {340, 50});
-    box.textTitle = &look::AddText(title, "Share", 34, look::kAccent);
-    look::Icon(rt, panel, "Hero", {0, 62}, 80, scene_icons::Person(), look::kGo);
+    box.textTitle = &look::AddText(title, "", 34, look::kAccent);
+    look::Icon(rt, panel, "Prize", {0, 62}, 80, std::move(prize), prizeColor);
     engine::SceneObject& note = look::Node(rt, panel, "Note", {0, -32}, {350, 96});
     box.textNote = &look::AddText(note, "", 20, look::kSoftText, "Body");
-    look::Button share = look::MakeButton(rt, panel, "ButtonShare", {0, -130}, {250, 66}, look::kGo, "Share", 28);
-    box.textButton = share.label;
-    OnClick(share, self, &MessageShareFB::ButtonShareClick);
-    AddCloseButton(rt, panel, {170, 160}, self, &MessageShareFB::ButtonCloseClick);
+    look::Button button = look::MakeButton(rt, panel, "ButtonAccept", {0, -130}, {250, 66}, look::kGo, "", 28);
+    box.textButton = button.label;
+    OnClick(button, self, accept);
+    AddCloseButton(rt, panel, {170, 160}, self, &Box::ButtonCloseClick);
     flow_anim::AddBoxAnimations(root);
     root.setShown(false);
     return root;
 }
 
+}  // namespace
+
+engine::SceneObject& BuildShareBox(engine::Runtime& rt, engine::SceneObject& canvas) {
+    return OfferBox(rt, canvas, "ShareFBBox", scene_icons::Person(), look::kGo, &MessageShareFB::ButtonShareClick);
+}
+
 engine::SceneObject& BuildInviteBox(engine::Runtime& rt, engine::SceneObject& canvas) {
-    engine::SceneObject& root = rt.create("InviteFBBox", &canvas);
-    engine::SceneObject& panel = look::BoxBody(rt, root, {400, 380});
-    auto& box = root.add<MessageInviteFB>();
-    engine::Handle<MessageInviteFB> self(&box);
-    engine::SceneObject& title = look::Node(rt, panel, "Title", {0, 140}, {340, 50});
-    box.textTitle = &look::AddText(title, "Invite", 34, look::kAccent);
-    look::Icon(rt, panel, "Coin", {0, 62}, 80, look::CoinSprite(), look::kAccent);
-    engine::SceneObject& note = look::Node(rt, panel, "Note", {0, -32}, {350, 96});
-    box.textNote = &look::AddText(note, "", 20, look::kSoftText, "Body");
-    look::Button invite = look::MakeButton(rt, panel, "ButtonInvite", {0, -130}, {250, 66}, look::kGo, "Invite", 28);
-    box.textButton = invite.label;
-    OnClick(invite, self, &MessageInviteFB::ButtonInviteClick);
-    AddCloseButton(rt, panel, {170, 160}, self, &MessageInviteFB::ButtonCloseClick);
-    flow_anim::AddBoxAnimations(root);
-    root.setShown(false);
-    return root;
+    return OfferBox(rt, canvas, "InviteFBBox", look::CoinSprite(), look::kAccent, &MessageInviteFB::ButtonInviteClick);
 }
 
 namespace {
