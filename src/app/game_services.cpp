@@ -4,9 +4,11 @@
 #include "platform/platform_services.h"
 #include "platform/services/atomic_file.h"
 #include "platform/services/curl_http_client.h"
+#include "platform/services/desktop_notification_scheduler.h"
 #include "platform/services/file_preference_store.h"
 #include "platform/services/fixed_location_service.h"
 #include "platform/services/local_social_network.h"
+#include "platform/services/memory_notification_scheduler.h"
 #include "platform/services/system_device_facts.h"
 #include "state/game_settings.h"
 
@@ -35,12 +37,22 @@ GameServices::GameServices(const AppOptions& options, const std::string& dataDir
     location_ = std::make_unique<engine::FixedLocationService>();
     const std::string socialBase = options.server.empty() ? GameSettings::scoreServerBase : options.server;
     social_ = std::make_unique<engine::LocalSocialNetwork>(*http_, socialBase, dataDirectory + "/social-account.json");
+    if (options.headless) {
+        notifications_ = std::make_unique<engine::MemoryNotificationScheduler>();
+    } else {
+        engine::DesktopNotificationOptions reminders;
+        reminders.dataDirectory = dataDirectory;
+        auto desktop = std::make_unique<engine::DesktopNotificationScheduler>(reminders);
+        desktopNotifications_ = desktop.get();
+        notifications_ = std::move(desktop);
+    }
     engine::PlatformServices& s = engine::services();
     s.preferences = preferences_.get();
     s.device = device_.get();
     s.http = http_.get();
     s.location = location_.get();
     s.social = social_.get();
+    s.notifications = notifications_.get();
 }
 
 GameServices::~GameServices() {
@@ -51,6 +63,7 @@ GameServices::~GameServices() {
 void GameServices::poll() {
     http_->poll();
     social_->poll();
+    if (desktopNotifications_) desktopNotifications_->poll();
 }
 
 bool GameServices::quitRequested() const { return device_->quitRequested(); }

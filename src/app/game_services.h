@@ -10,12 +10,15 @@ class SystemDeviceFacts;
 class CurlHttpClient;
 class FixedLocationService;
 class LocalSocialNetwork;
+class NotificationScheduler;
+class DesktopNotificationScheduler;
 }
 
 // The platform services the game reaches (engine::services()), owned for the life of the program:
 // the profile file in the data folder, the device facts (with the language the command line asks
-// for), HTTP on libcurl, a location that stays disabled on a desktop and the local social network
-// of the score server.
+// for), HTTP on libcurl, a location that stays disabled on a desktop, the local social network of
+// the score server, and the reminders: desktop timers and the data folder in a window, memory only in
+// a headless run (it must not leave timers on the machine).
 class GameServices {
 public:
     GameServices(const AppOptions& options, const std::string& dataDirectory);
@@ -33,4 +36,6 @@ private:
     std::unique_ptr<engine::CurlHttpClient> http_;
     std::unique_ptr<engine::FixedLocationService> location_;
     std::unique_ptr<engine::LocalSocialNetwork> social_;
+    std::unique_ptr<engine::NotificationScheduler> notifications_;
+    engine::DesktopNotificationScheduler* desktopNotifications_ = nullptr;
 };

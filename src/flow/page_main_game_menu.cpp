@@ -8,6 +8,7 @@
 #include "flow/main_page_outside_calls.h"
 #include "flow/missions_controller.h"
 #include "flow/page_main_game.h"
+#include "locale/message_setting.h"
 #include "online/avatar_loader.h"
 #include "online/message_invite_fb.h"
 #include "online/message_request_dialog.h"
@@ -242,7 +243,7 @@ void PageMainGame::ButtonSettingClick() {
     engine::SceneObject* box = mesSetting.get();
     if (!box) return;
     box->setShown(true);
-    main_page_calls::StartShowMessage(box);
+    if (auto* setting = box->get<MessageSetting>()) setting->StartShowMessage();
     main_page_calls::FireTrigger(box, "TriOpen");
 }
 

@@ -7,6 +7,7 @@ class DeviceFacts;
 class HttpClient;
 class LocationService;
 class SocialNetwork;
+class NotificationScheduler;
 
 // The outside services the game reaches, installed by the program (or a test) before the game runs.
 struct PlatformServices {
@@ -15,6 +16,7 @@ struct PlatformServices {
     HttpClient* http = nullptr;
     LocationService* location = nullptr;
     SocialNetwork* social = nullptr;
+    NotificationScheduler* notifications = nullptr;
 };
 
 PlatformServices& services();

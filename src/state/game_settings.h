@@ -10,6 +10,8 @@ struct GameSettings {
     static inline std::string defaultScrambleKey = "k3v9q2";
     // Scheme and host (and port) of the score server; the script paths are fixed.
     static inline std::string scoreServerBase = "http://127.0.0.1:8080";
+    // The privacy-policy page the settings box opens in the system browser.
+    static inline std::string privacyPolicyAddress = "https://zorvik.example/privacy";
     // Base address of the reverse-geocoding service (tests point it at a local fixture).
     static inline std::string geocodingBase = "https://maps.googleapis.com";
     // Latitude and longitude the location service reports, for machines without positioning

@@ -55,8 +55,8 @@ TEST_F(Loading, BarTurnsFullColourExactlyWithTheLastSegmentAndTheGameFollows) {
 TEST_F(Loading, TheMainPageFindsFontsAndSoundsAlreadyPublished) {
     BootToMenu();
     EXPECT_EQ(AllLanguages::listFontLangA.size(), AllLanguages::listLangShort.size());
-    EXPECT_EQ(AllLanguages::listFontLangA[0], "Title");
-    EXPECT_EQ(AllLanguages::listFontLangB[0], "Body");
+    EXPECT_EQ(AllLanguages::listFontLangA[0], "Title:EN");
+    EXPECT_EQ(AllLanguages::listFontLangB[7], "Body:JP");
     EXPECT_EQ(AllLanguages::listIconLang[0], "flag_" + AllLanguages::listLangShort[0]);
     for (const AudioClipRef* clip : {&Modules::audioBackgrond, &Modules::audioButton, &Modules::audioPoStart,
                                      &Modules::audioSurprise, &Modules::audioBonusText})
@@ -66,7 +66,7 @@ TEST_F(Loading, TheMainPageFindsFontsAndSoundsAlreadyPublished) {
     EXPECT_EQ(Modules::listMissions.size(), 12u);
     // The page applied the fonts at its creation: the play label carries font list A's entry.
     ASSERT_TRUE(Page()->textTapToPlay);
-    EXPECT_EQ(Page()->textTapToPlay->font, "Title");
+    EXPECT_EQ(Page()->textTapToPlay->font, "Title:EN");
     EXPECT_EQ(Page()->textTapToPlay->text, AllLanguages::menuTapToPlay[0]);
     // The pools and the holder outlived the loading scene.
     EXPECT_TRUE(Modules::poolTerrains);
@@ -87,7 +87,7 @@ TEST_F(Loading, WaitTextIsInTheSavedLanguage) {
     ASSERT_NE(holder, nullptr);
     ASSERT_TRUE(holder->textWaitAMoment);
     EXPECT_EQ(holder->textWaitAMoment->text, AllLanguages::menuWaitMoment[1]);
-    EXPECT_EQ(holder->textWaitAMoment->font, "Body");
+    EXPECT_EQ(holder->textWaitAMoment->font, "Body:RU");
 }
 
 }  // namespace

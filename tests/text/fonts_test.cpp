@@ -39,6 +39,8 @@ TEST(FontLibrary, ReferenceAndLanguageMakeTheChain) {
              {"Body", "KR", {"Noto Sans Regular", "Noto Sans Arabic Regular", "Noto Sans CJK KR Regular"}, "ko"},
              {"Title", "CN", {"Noto Sans Bold", "Noto Sans Arabic Bold", "Noto Sans CJK SC Bold"}, "zh-Hans"},
              {"Body", "VN", {"Noto Sans Regular", "Noto Sans Arabic Regular", "Noto Sans CJK JP Regular"}, "vi"},
+             {"Title:CN", "EN", {"Noto Sans Bold", "Noto Sans Arabic Bold", "Noto Sans CJK SC Bold"}, "zh-Hans"},
+             {"Body:SA", "JP", {"Noto Sans Regular", "Noto Sans Arabic Regular", "Noto Sans CJK JP Regular"}, "ar"},
          }) {
         const FontChain chain = fonts.resolve(c.reference, c.language);
         std::vector<std::string> names;

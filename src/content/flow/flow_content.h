@@ -12,6 +12,9 @@ class MessageGame;
 class MessageTimeCount;
 class MissionsController;
 class ChallengeController;
+class MessageSetting;
+class MessageListLanguage;
+class CallNotifications;
 
 // The authored boxes and banners of a run and of the daily goals, for the scene assembly. Each builder
 // puts its object under `canvas` (a UI object spanning the 480 × 800 canvas), wires its component and
@@ -55,6 +58,24 @@ struct PauseBox {
     engine::SceneObject* butShareVideo;  // bind to the main page's video upload
 };
 PauseBox BuildPauseBox(engine::Runtime& rt, engine::SceneObject& canvas);
+
+// The settings box; the scene assembly sets its language list and curved-world object.
+struct SettingsBox {
+    engine::SceneObject* root;  // mesSetting
+    MessageSetting* box;
+};
+SettingsBox BuildSettingsBox(engine::Runtime& rt, engine::SceneObject& canvas);
+
+// The language list; the scene assembly sets the settings box and the pause box it relabels.
+struct LanguageBox {
+    engine::SceneObject* root;  // listLanguageBox
+    MessageListLanguage* box;
+};
+LanguageBox BuildLanguageBox(engine::Runtime& rt, engine::SceneObject& canvas);
+
+// The start-up reminder with its week and the notice that shows a reminder missed while the game was
+// closed, under `canvas`.
+CallNotifications& BuildReminder(engine::Runtime& rt, engine::SceneObject& canvas);
 
 // The missions and challenge boxes; their controllers are added to `host` (the main page's object).
 struct MissionsBox {

@@ -69,9 +69,14 @@ void FillSprites(ListResourcesGame& res) {
 void FillGameResources(engine::Runtime& rt, engine::SceneObject& holder, ListResourcesGame& res) {
     FillSounds(res);
     FillSprites(res);
-    const std::size_t languages = AllLanguages::listLangShort.size();
-    res.listFontLangA.assign(languages, "Title");
-    res.listFontLangB.assign(languages, "Body");
+    // Each language's fonts name the language too, so its texts get its own glyph forms and shaping
+    // wherever they are shown (a Chinese name in an English list still takes the Chinese forms).
+    res.listFontLangA.clear();
+    res.listFontLangB.clear();
+    for (const std::string& code : AllLanguages::listLangShort) {
+        res.listFontLangA.push_back("Title:" + code);
+        res.listFontLangB.push_back("Body:" + code);
+    }
     for (int i = 0; i < kEffectPlayers; ++i) {
         engine::SceneObject& p = rt.create("EffectPlayer" + std::to_string(i), &holder);
         res.audioSource.push_back(&p.add<engine::AudioPlayer>());

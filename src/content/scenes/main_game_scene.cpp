@@ -13,6 +13,8 @@
 #include "flow/message_save_me.h"
 #include "flow/page_main_game.h"
 #include "online/facebook_controller.h"
+#include "locale/message_list_language.h"
+#include "locale/message_setting.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_canvas.h"
@@ -48,7 +50,7 @@ void WireTemplates(engine::Runtime& rt, PageMainGame& page) {
 }
 
 // The run's boxes on their own canvas above the page layers.
-void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& page) {
+void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& page, engine::SceneObject* curvedWorld) {
     engine::SceneObject& boxes = CanvasRoot(rt, "Boxes", 10);
     flow::SaveMeBox saveMe = flow::BuildSaveMeBox(rt, boxes);
     page.mesSaveMeBox = saveMe.root;
@@ -66,6 +68,15 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
     flow::PauseBox pause = flow::BuildPauseBox(rt, boxes);
     page.mesGame = pause.root;
     page.mesCountTime = pause.countTime;
+    // Settings and the language list open above the pause box, the list above the settings.
+    flow::SettingsBox settings = flow::BuildSettingsBox(rt, boxes);
+    flow::LanguageBox languages = flow::BuildLanguageBox(rt, boxes);
+    settings.box->listLanguages = languages.root;
+    settings.box->curvedWorld = curvedWorld;
+    languages.box->settingBox = settings.root;
+    languages.box->Box = pause.root;
+    page.mesSetting = settings.root;
+    page.listLanguageBox = languages.root;
     engine::Handle<PageMainGame> target(&page);
     if (pause.buttonSetting)
         pause.buttonSetting->addClickListener([target] {
@@ -136,9 +147,10 @@ void BuildMainGameScene(engine::Runtime& rt) {
     RivalEffect rival = BuildMainPageLayout(rt, mainRoot, page);
     street.terrain->effectAvatar = rival.effectAvatar;
     street.terrain->containEffectAvatar = rival.containEffectAvatar;
-    WireBoxes(rt, camera, page);
+    WireBoxes(rt, camera, page, street.curvedWorld);
     WirePages(rt, page);
     WireDebugOverlay(rt);
+    flow::BuildReminder(rt, CanvasRoot(rt, "Notices", 35));
     // The game opens from behind the loading screen's closed curtain.
     BuildEffectPanel(rt, CanvasRoot(rt, "Curtain", 30), true);
 }

@@ -155,25 +155,4 @@ SpritePtr PowerUp(int index) {
     return made[i];
 }
 
-SpritePtr Flag(int index, const std::string& name) {
-    // Three horizontal bands per language, top to bottom; a simple, recognisable palette.
-    static const engine::Color bands[][3] = {
-        {{0.0f, 0.2f, 0.6f}, {1, 1, 1}, {0.8f, 0.1f, 0.15f}},         // EN
-        {{1, 1, 1}, {0.0f, 0.3f, 0.7f}, {0.85f, 0.1f, 0.1f}},          // RU
-        {{0.0f, 0.25f, 0.6f}, {1, 1, 1}, {0.9f, 0.15f, 0.2f}},        // FR
-        {{0.05f, 0.05f, 0.05f}, {0.85f, 0.0f, 0.0f}, {1, 0.8f, 0.0f}},  // DE
-        {{0.75f, 0.05f, 0.1f}, {1, 0.77f, 0.0f}, {0.75f, 0.05f, 0.1f}},  // ES
-        {{0.0f, 0.4f, 0.0f}, {1, 0.85f, 0.0f}, {0.85f, 0.0f, 0.0f}},   // PT
-        {{0.0f, 0.42f, 0.2f}, {1, 1, 1}, {0.0f, 0.42f, 0.2f}},         // SA
-        {{1, 1, 1}, {0.75f, 0.0f, 0.15f}, {1, 1, 1}},                  // JP
-        {{1, 1, 1}, {0.0f, 0.2f, 0.55f}, {0.8f, 0.05f, 0.2f}},         // KR
-        {{0.85f, 0.1f, 0.1f}, {1, 0.85f, 0.0f}, {0.85f, 0.1f, 0.1f}},  // CN
-        {{0.85f, 0.1f, 0.1f}, {1, 0.85f, 0.0f}, {0.85f, 0.1f, 0.1f}},  // VN
-    };
-    const auto& b = bands[static_cast<std::size_t>(index) % std::size(bands)];
-    return Rasterise(
-        name, 48, [](float u, float v) { return InRoundedRect(u, v, 0.02f, 0.98f, 0.18f, 0.82f, 0.06f); },
-        [&b](float, float v) { return v > 0.6f ? b[0] : (v > 0.4f ? b[1] : b[2]); });
-}
-
 }  // namespace content::scene_icons

@@ -1,15 +1,10 @@
 #include "platform/services/url_launcher.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 
 #include "platform/log.h"
-
-extern char** environ;
+#include "platform/services/child_process.h"
 
 namespace engine {
 namespace {
@@ -50,26 +45,15 @@ bool UrlLauncher::open(const std::string& url) {
         logLine("Refused to open a non-web address: " + url);
         return false;
     }
-    std::string program = program_;
-    std::string argument = url;
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t pid = 0;
-    int error = ::posix_spawnp(&pid, program_.c_str(), nullptr, nullptr, argv, environ);
-    if (error != 0) {
-        logLine("Cannot start " + program_ + ": " + std::strerror(error));
-        return false;
-    }
-    running_.push_back(pid);
+    const std::optional<pid_t> pid = spawnProgram({program_, url});
+    if (!pid) return false;
+    running_.push_back(*pid);
     return true;
 }
 
 size_t UrlLauncher::reap() {
     running_.erase(std::remove_if(running_.begin(), running_.end(),
-                                  [](pid_t pid) {
-                                      int status = 0;
-                                      pid_t done = ::waitpid(pid, &status, WNOHANG);
-                                      return done == pid || done < 0;
-                                  }),
+                                  [](pid_t pid) { return pollChildExit(pid).has_value(); }),
                    running_.end());
     return running_.size();
 }

@@ -52,6 +52,11 @@ std::string FontLibrary::shapingLanguage(std::string_view languageCode) {
 }
 
 FontChain FontLibrary::resolve(std::string_view reference, std::string_view languageCode) {
+    // "Title:JP" is the title font set for a language of its own, whatever the UI language is.
+    if (const std::size_t colon = reference.find(':'); colon != std::string_view::npos) {
+        languageCode = reference.substr(colon + 1);
+        reference = reference.substr(0, colon);
+    }
     bool bold = false;
     if (reference == "Title") {
         bold = true;

@@ -28,7 +28,8 @@ struct FontChain {
     std::string language;  // BCP 47 tag, e.g. "ja" or "ar"
 };
 
-// Turns a font reference ("Title", "Body") and a UI language code into a fallback chain.
+// Turns a font reference ("Title", "Body") and a UI language code into a fallback chain. A reference
+// may name its own language after a colon ("Title:CN"), which then replaces the UI language.
 // Faces open lazily and stay open; a file that cannot be opened is logged once and skipped.
 class FontLibrary {
 public:
