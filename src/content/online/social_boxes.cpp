@@ -75,7 +75,8 @@ namespace {
 // An offer of the main menu: title, a picture of the prize, the note, one button and a close button.
 template <class Box>
 engine::SceneObject& OfferBox(engine::Runtime& rt, engine::SceneObject& canvas, const std::string& name,
-                              look::SpritePtr prize, Color prizeColor, void (Box::*accept)()) {
+                              const std::string& buttonName, look::SpritePtr prize, Color prizeColor,
+                              void (Box::*accept)()) {
     engine::SceneObject& root = rt.create(name, &canvas);
     engine::SceneObject& panel = look::BoxBody(rt, root, {400, 380});
     auto& box = root.add<Box>();
@@ -85,7 +86,7 @@ engine::SceneObject& OfferBox(engine::Runtime& rt, engine::SceneObject& canvas, 
     look::Icon(rt, panel, "Prize", {0, 62}, 80, std::move(prize), prizeColor);
     engine::SceneObject& note = look::Node(rt, panel, "Note", {0, -32}, {350, 96});
     box.textNote = &look::AddText(note, "", 20, look::kSoftText, "Body");
-    look::Button button = look::MakeButton(rt, panel, "ButtonAccept", {0, -130}, {250, 66}, look::kGo, "", 28);
+    look::Button button = look::MakeButton(rt, panel, buttonName, {0, -130}, {250, 66}, look::kGo, "", 28);
     box.textButton = button.label;
     OnClick(button, self, accept);
     AddCloseButton(rt, panel, {170, 160}, self, &Box::ButtonCloseClick);
@@ -97,11 +98,11 @@ engine::SceneObject& OfferBox(engine::Runtime& rt, engine::SceneObject& canvas, 
 }  // namespace
 
 engine::SceneObject& BuildShareBox(engine::Runtime& rt, engine::SceneObject& canvas) {
-    return OfferBox(rt, canvas, "ShareFBBox", scene_icons::Person(), look::kGo, &MessageShareFB::ButtonShareClick);
+    return OfferBox(rt, canvas, "ShareFBBox", "ButtonShare", scene_icons::Person(), look::kGo, &MessageShareFB::ButtonShareClick);
 }
 
 engine::SceneObject& BuildInviteBox(engine::Runtime& rt, engine::SceneObject& canvas) {
-    return OfferBox(rt, canvas, "InviteFBBox", look::CoinSprite(), look::kAccent, &MessageInviteFB::ButtonInviteClick);
+    return OfferBox(rt, canvas, "InviteFBBox", "ButtonInvite", look::CoinSprite(), look::kAccent, &MessageInviteFB::ButtonInviteClick);
 }
 
 namespace {
@@ -164,7 +165,7 @@ MessageShareDialog& BuildShareDialog(engine::Runtime& rt, engine::SceneObject& c
     box.textStatus = &StatusLine(rt, panel, -98);
     look::Button post = look::MakeButton(rt, panel, "ButtonPost", {-95, -160}, {170, 62}, look::kGo, social_texts::kShareButton, 26);
     OnClick(post, self, &MessageShareDialog::ButtonPostClick);
-    look::Button cancel = look::MakeButton(rt, panel, "ButtonCancel", {95, -160}, {170, 62}, look::kNeutral, social_texts::kCancelButton, 24);
+    look::Button cancel = look::MakeButton(rt, panel, "ButtonCancelShare", {95, -160}, {170, 62}, look::kNeutral, social_texts::kCancelButton, 24);
     OnClick(cancel, self, &MessageShareDialog::ButtonCancelClick);
     flow_anim::AddBoxAnimations(root);
     root.setShown(false);
@@ -188,7 +189,7 @@ MessageRequestDialog& BuildRequestDialog(engine::Runtime& rt, engine::SceneObjec
     box.textStatus = &StatusLine(rt, panel, -86);
     look::Button send = look::MakeButton(rt, panel, "ButtonSend", {-95, -160}, {170, 62}, look::kGo, social_texts::kRequestButton, 26);
     OnClick(send, self, &MessageRequestDialog::ButtonSendClick);
-    look::Button cancel = look::MakeButton(rt, panel, "ButtonCancel", {95, -160}, {170, 62}, look::kNeutral, social_texts::kCancelButton, 24);
+    look::Button cancel = look::MakeButton(rt, panel, "ButtonCancelRequest", {95, -160}, {170, 62}, look::kNeutral, social_texts::kCancelButton, 24);
     OnClick(cancel, self, &MessageRequestDialog::ButtonCancelClick);
     flow_anim::AddBoxAnimations(root);
     root.setShown(false);
