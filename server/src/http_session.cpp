@@ -8,6 +8,8 @@
 #include <boost/beast/websocket/rfc6455.hpp>
 #include <chrono>
 
+#include "social/social_service.h"
+
 namespace score_server {
 
 namespace beast = boost::beast;
@@ -29,9 +31,22 @@ void HttpSession::Start() { Read(); }
 
 void HttpSession::Read() {
     parser_.emplace();
-    parser_->body_limit(kMaxBodyBytes);
+    // The header's length is checked against the largest body any path allows; OnHeader then
+    // applies the request's own limit.
+    parser_->body_limit(SocialService::kMaxPhotoBytes);
     parser_->header_limit(kMaxHeaderBytes);
     stream_.expires_after(kIdleTimeout);
+    http::async_read_header(stream_, buffer_, *parser_,
+                            [self = shared_from_this()](beast::error_code ec, size_t) { self->OnHeader(ec); });
+}
+
+void HttpSession::OnHeader(beast::error_code ec) {
+    if (ec) return OnRead(ec);
+    // The header names the path, and the path how large a body may be (a photo upload's is larger).
+    beast::string_view target = parser_->get().target();
+    const size_t limit = SocialService::BodyLimit(std::string_view(target.data(), target.size()), kMaxBodyBytes);
+    if (auto length = parser_->content_length(); length && *length > limit) return Send({413, "body too large"}, false, 11);
+    parser_->body_limit(limit);
     http::async_read(stream_, buffer_, *parser_,
                      [self = shared_from_this()](beast::error_code ec, size_t) { self->OnRead(ec); });
 }

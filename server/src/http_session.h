@@ -30,6 +30,7 @@ public:
 
 private:
     void Read();
+    void OnHeader(boost::beast::error_code ec);
     void OnRead(boost::beast::error_code ec);
     void Send(HttpReply reply, bool keepAlive, unsigned version);
     void OnWrite(bool keepAlive, boost::beast::error_code ec);

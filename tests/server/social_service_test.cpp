@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server_fixture.h"
+#include "social/avatar_pictures.h"
 
 namespace server_test {
 namespace {
@@ -21,12 +22,13 @@ struct Account {
 class Social : public ServerFixture {
 protected:
     HttpResponse Call(const std::string& method, const std::string& path, const std::string& body = {},
-                      const std::string& token = {}) {
+                      const std::string& token = {},
+                      const std::string& contentType = "application/x-www-form-urlencoded") {
         RawHttp http(port());
         std::string request = method + " " + path + " HTTP/1.1\r\nHost: test\r\n";
         if (!token.empty()) request += "Authorization: Bearer " + token + "\r\n";
         if (method == "POST") {
-            request += "Content-Type: application/x-www-form-urlencoded\r\n";
+            request += "Content-Type: " + contentType + "\r\n";
             request += "Content-Length: " + std::to_string(body.size()) + "\r\n";
         }
         http.SendBytes(request + "\r\n" + body);
@@ -208,6 +210,26 @@ TEST_P(Social, ASeedFileMakesFriendsForAccountsStillToCome) {
     std::string output;
     EXPECT_NE(RunServerBinary({"--listen", "127.0.0.1:0", "--data", dir_->path().string(), "--social-seed",
                                (dir_->path() / "bad.json").string()}, &output), 0);
+}
+
+TEST_P(Social, PhotosArePngFilesOfAMultipartForm) {
+    Account me = Player("Me");
+    Account reader = Open("Reader");
+    // A screenshot larger than any form the game posts, as the game's upload names it.
+    const std::string png = score_server::AvatarPicturePng(2) + std::string(20000, '\0');
+    auto upload = [&](const std::string& file, const Account& who) {
+        const std::string body = "--XyZ\r\nContent-Disposition: form-data; name=\"image\"; filename=\"Screenshot.png\"\r\n"
+                                 "Content-Type: image/png\r\n\r\n" + file + "\r\n--XyZ--\r\n";
+        return Call("POST", "/graph/me/photos", body, who.token, "multipart/form-data; boundary=XyZ");
+    };
+    HttpResponse sent = upload(png, me);
+    ASSERT_EQ(sent.status, 200) << sent.body;
+    EXPECT_EQ(Json::parse(sent.body)["post_id"].get<std::string>().rfind(me.id + "_", 0), 0u);
+    EXPECT_EQ(upload(png, reader).status, 403);
+    EXPECT_EQ(upload("GIF89a not a png at all", me).status, 400);
+    EXPECT_EQ(Call("POST", "/graph/me/photos", Form({{"image", "x"}}), me.token).status, 400);
+    // Only the upload may send that much.
+    EXPECT_EQ(Call("POST", "/graph/me/feed", Form({{"link", "http://x.test/" + std::string(20000, 'a')}}), me.token).status, 413);
 }
 
 ZORVIK_SERVER_BACKENDS(Social);

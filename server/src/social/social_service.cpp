@@ -16,6 +16,7 @@
 #include "request_handler.h"
 #include "social/account_names.h"
 #include "social/avatar_pictures.h"
+#include "social/multipart_form.h"
 #include "social/random_text.h"
 #include "social/social_permissions.h"
 
@@ -104,6 +105,15 @@ struct Caller {
 
 SocialService::SocialService(SocialStore& store, const IdHasher& hasher) : store_(store), hasher_(hasher) {}
 
+namespace {
+constexpr std::string_view kPhotosPath = "/graph/me/photos";
+constexpr unsigned kMaxPhotoSide = 8192;
+}  // namespace
+
+size_t SocialService::BodyLimit(std::string_view target, size_t otherwise) {
+    return target.substr(0, target.find('?')) == kPhotosPath ? kMaxPhotoBytes : otherwise;
+}
+
 bool SocialService::Owns(std::string_view path) { return path.starts_with("/graph/") || path.starts_with("/social/"); }
 
 HttpReply SocialService::Handle(const HttpCall& call) {
@@ -137,7 +147,7 @@ HttpReply SocialService::Handle(const HttpCall& call) {
     }
 
     std::optional<FormFields> form;
-    if (post) {
+    if (post && path != kPhotosPath) {
         std::string why;
         form = FormFields::Parse(call.body, &why);
         if (!form) return BadInput(why);
@@ -252,6 +262,16 @@ HttpReply SocialService::Handle(const HttpCall& call) {
         const std::string id = RandomDigits(kAccountIdDigits);
         store_.SavePost(id, me.id, link, title, description, picture);
         return JsonReply(200, {{"id", me.id + "_" + id}});
+    }
+    if (post && parts.size() == 3 && target == me.id && what == "photos") {
+        if (lacks(kPublishActions)) return needs(kPublishActions);
+        std::optional<std::string> png = MultipartFile(call.contentType, call.body, "image");
+        if (!png) return BadInput("Send the picture as the file field image of a multipart form");
+        std::optional<PictureSize> size = PngSize(*png);
+        if (!size || size->width > kMaxPhotoSide || size->height > kMaxPhotoSide) return BadInput("The picture is no PNG");
+        const std::string id = RandomDigits(kAccountIdDigits);
+        store_.SavePhoto(id, me.id, *png);
+        return JsonReply(200, {{"id", id}, {"post_id", me.id + "_" + id}});
     }
     if (post && parts.size() == 3 && target == me.id && what == "apprequests") {
         if (lacks(kUserFriends)) return needs(kUserFriends);

@@ -19,7 +19,11 @@ class SocialService {
 public:
     SocialService(SocialStore& store, const IdHasher& hasher);
 
+    static constexpr size_t kMaxPhotoBytes = 4 << 20;
+
     static bool Owns(std::string_view path);
+    // The largest body a request to `target` may send: `otherwise`, or more for a photo upload.
+    static size_t BodyLimit(std::string_view target, size_t otherwise);
     // Throws StoreError when the store fails.
     HttpReply Handle(const HttpCall& call);
 

@@ -19,6 +19,8 @@ inline constexpr const char* kSchema[] = {
     " PRIMARY KEY (name_key, friend_id))",
     "CREATE TABLE IF NOT EXISTS social_requests (id TEXT PRIMARY KEY, sender_id TEXT NOT NULL,"
     " recipients TEXT NOT NULL, message TEXT NOT NULL, title TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS social_photos (id TEXT PRIMARY KEY, account_id TEXT NOT NULL,"
+    " png_base64 TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS social_posts (id TEXT PRIMARY KEY, account_id TEXT NOT NULL,"
     " link TEXT NOT NULL, title TEXT NOT NULL, description TEXT NOT NULL, picture TEXT NOT NULL)",
 };
@@ -41,6 +43,7 @@ enum Statement {
     kDeletePending,
     kInsertRequest,
     kInsertPost,
+    kInsertPhoto,
 };
 
 inline constexpr const char* kStatements[] = {
@@ -63,7 +66,8 @@ inline constexpr const char* kStatements[] = {
     "DELETE FROM social_pending_friends WHERE name_key = $1",
     "INSERT INTO social_requests (id, sender_id, recipients, message, title) VALUES ($1, $2, $3, $4, $5)",
     "INSERT INTO social_posts (id, account_id, link, title, description, picture) VALUES ($1, $2, $3, $4, $5, $6)",
+    "INSERT INTO social_photos (id, account_id, png_base64) VALUES ($1, $2, $3)",
 };
-static_assert(std::size(kStatements) == kInsertPost + 1);
+static_assert(std::size(kStatements) == kInsertPhoto + 1);
 
 }  // namespace score_server::social_sql

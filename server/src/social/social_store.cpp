@@ -1,5 +1,7 @@
 #include "social/social_store.h"
 
+#include <openssl/evp.h>
+
 #include <charconv>
 
 #include "social/social_sql.h"
@@ -94,6 +96,14 @@ void SocialStore::SaveRequest(const std::string& id, const std::string& senderId
 void SocialStore::SavePost(const std::string& id, const std::string& accountId, const std::string& link,
                            const std::string& title, const std::string& description, const std::string& picture) {
     runner_->Run(sql::kInsertPost, {id, accountId, link, title, description, picture});
+}
+
+void SocialStore::SavePhoto(const std::string& id, const std::string& accountId, const std::string& png) {
+    std::string text(4 * ((png.size() + 2) / 3) + 1, '\0');
+    int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
+                                 reinterpret_cast<const unsigned char*>(png.data()), static_cast<int>(png.size()));
+    text.resize(static_cast<size_t>(length));
+    runner_->Run(sql::kInsertPhoto, {id, accountId, text});
 }
 
 }  // namespace score_server

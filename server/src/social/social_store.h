@@ -52,6 +52,9 @@ public:
     void SavePost(const std::string& id, const std::string& accountId, const std::string& link,
                   const std::string& title, const std::string& description, const std::string& picture);
 
+    // PNG bytes; kept as base64 text, which both stores hold alike.
+    void SavePhoto(const std::string& id, const std::string& accountId, const std::string& png);
+
 private:
     std::unique_ptr<SqlRunner> runner_;
 };
