@@ -34,7 +34,16 @@ std::optional<BestScoreCache::Key> BestScoreCache::ToKey(const std::string& idHa
     return key;
 }
 
-std::optional<int64_t> BestScoreCache::Find(const std::string& idHash) {
+uint64_t BestScoreCache::IdentityOf(const std::string& name, const std::string& avatar, const std::string& country) {
+    std::string joined;
+    joined.reserve(name.size() + avatar.size() + country.size() + 2);
+    joined.append(name).push_back('\0');
+    joined.append(avatar).push_back('\0');
+    joined.append(country);
+    return std::hash<std::string>()(joined);
+}
+
+std::optional<BestScoreCache::Known> BestScoreCache::Find(const std::string& idHash) {
     std::optional<Key> key = ToKey(idHash);
     if (!key) return std::nullopt;
     Shard& shard = ShardOf(*key);
@@ -42,34 +51,34 @@ std::optional<int64_t> BestScoreCache::Find(const std::string& idHash) {
     if (auto it = shard.recent.find(*key); it != shard.recent.end()) return it->second;
     auto it = shard.older.find(*key);
     if (it == shard.older.end()) return std::nullopt;
-    int64_t best = it->second;
+    Known known = it->second;
     shard.older.erase(it);
-    Put(shard, *key, best);  // still in use: keep it through the next turnover
-    return best;
+    Put(shard, *key, known);  // still in use: keep it through the next turnover
+    return known;
 }
 
-void BestScoreCache::Raise(const std::string& idHash, int64_t best) {
+void BestScoreCache::Raise(const std::string& idHash, int64_t best, uint64_t identity) {
     std::optional<Key> key = ToKey(idHash);
     if (!key) return;
     Shard& shard = ShardOf(*key);
     std::lock_guard lock(shard.mutex);
     if (auto it = shard.recent.find(*key); it != shard.recent.end()) {
-        it->second = std::max(it->second, best);
+        it->second = {std::max(it->second.best, best), identity};
         return;
     }
     if (auto it = shard.older.find(*key); it != shard.older.end()) {
-        best = std::max(it->second, best);
+        best = std::max(it->second.best, best);
         shard.older.erase(it);
     }
-    Put(shard, *key, best);
+    Put(shard, *key, {best, identity});
 }
 
-void BestScoreCache::Put(Shard& shard, const Key& key, int64_t best) {
+void BestScoreCache::Put(Shard& shard, const Key& key, Known known) {
     if (shard.recent.size() >= perGeneration_) {
         shard.older = std::move(shard.recent);
         shard.recent = Map();
     }
-    shard.recent.emplace(key, best);
+    shard.recent.emplace(key, known);
 }
 
 }  // namespace score_server

@@ -88,21 +88,56 @@ std::optional<int> ParseLimit(std::string_view text) {
     return static_cast<int>(value > kMaxLimit ? kMaxLimit : value);
 }
 
+namespace {
+bool IsForbiddenInName(uint32_t cp) {
+    if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) return true;
+    if (cp == ';' || cp == '<' || cp == '>') return true;
+    return cp == 0x2028 || cp == 0x2029 || cp == 0xFEFF;
+}
+}  // namespace
+
 bool IsValidName(std::string_view text) {
     size_t count = 0;
     bool anyVisible = false;
     for (size_t i = 0; i < text.size();) {
         uint32_t cp = 0;
         size_t len = DecodeUtf8(text, i, &cp);
-        if (len == 0) return false;
-        if (cp < 0x20 || cp == 0x7F || (cp >= 0x80 && cp < 0xA0)) return false;
-        if (cp == ';' || cp == '<' || cp == '>') return false;
-        if (cp == 0x2028 || cp == 0x2029 || cp == 0xFEFF) return false;
+        if (len == 0 || IsForbiddenInName(cp)) return false;
         if (cp != ' ') anyVisible = true;
         i += len;
         if (++count > kMaxNameCodePoints) return false;
     }
     return anyVisible;
+}
+
+std::optional<std::string> CleanName(std::string_view text) {
+    std::string clean;
+    size_t count = 0;
+    bool anyVisible = false;
+    for (size_t i = 0; i < text.size() && count < kMaxNameCodePoints;) {
+        uint32_t cp = 0;
+        size_t len = DecodeUtf8(text, i, &cp);
+        if (len == 0) {  // a byte that starts no character: dropped
+            ++i;
+            continue;
+        }
+        if (!IsForbiddenInName(cp)) {
+            clean.append(text.substr(i, len));
+            ++count;
+            if (cp != ' ') anyVisible = true;
+        }
+        i += len;
+    }
+    if (!anyVisible) return std::nullopt;
+    return clean;
+}
+
+bool IsValidBatchId(std::string_view text) {
+    if (text.empty() || text.size() > kMaxBatchIdBytes) return false;
+    for (char c : text) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return false;
+    }
+    return true;
 }
 
 bool IsValidAvatar(std::string_view text) {

@@ -11,6 +11,7 @@ inline constexpr int64_t kMaxScore = 2147483647;      // the game reads scores b
 inline constexpr int32_t kMaxRacesPerPost = 100000;   // races counted between two accepted posts
 inline constexpr size_t kMaxNameCodePoints = 32;
 inline constexpr size_t kMaxAvatarBytes = 512;
+inline constexpr size_t kMaxBatchIdBytes = 64;
 inline constexpr size_t kMaxDeviceIdBytes = 128;
 inline constexpr int kMaxLimit = 100;
 
@@ -24,6 +25,12 @@ std::optional<int> ParseLimit(std::string_view text);
 // Names end up in other players' ranking rows: no row or field separators, no
 // control characters and no markup brackets that the game's text renderer interprets.
 bool IsValidName(std::string_view text);
+// The name as stored: characters IsValidName refuses (and bytes that start no character) dropped,
+// cut to kMaxNameCodePoints, so a long first name still ranks. Nothing when no visible character
+// is left.
+std::optional<std::string> CleanName(std::string_view text);
+// The optional "post" field: a client's id for the race counts a post carries.
+bool IsValidBatchId(std::string_view text);
 // "Null" (no picture) or an http/https link without separators or blanks.
 bool IsValidAvatar(std::string_view text);
 bool IsValidDeviceId(std::string_view text);

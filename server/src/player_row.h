@@ -15,6 +15,9 @@ struct ScorePost {
     int32_t win = 0;
     int32_t lose = 0;
     int32_t fail = 0;
+    // The client's name for the race counts it carries, kept until a post with them is accepted: a
+    // post sent again after a lost reply then adds only what is new. Empty: counts are added as sent.
+    std::string batch;
 
     bool HasRaces() const { return win != 0 || lose != 0 || fail != 0; }
 };
@@ -37,8 +40,8 @@ struct PlayerRow {
 };
 
 // The row after applying a post, or nothing when the post changes nothing worth a write
-// (it does not raise the best and carries no race counts). The newest name, avatar and
-// country are kept whenever the row is written.
+// (it does not raise the best, keeps the name, avatar and country, and carries no race
+// counts). The newest name, avatar and country are kept whatever the score.
 std::optional<PlayerRow> MergePost(const std::optional<PlayerRow>& stored, const ScorePost& post, int64_t reached);
 
 }  // namespace score_server

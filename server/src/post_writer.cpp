@@ -1,5 +1,6 @@
 #include "post_writer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -7,6 +8,8 @@ namespace score_server {
 namespace {
 
 constexpr size_t kMaxBatch = 2048;
+// A batch that lost a deadlock or serialisation race runs again this many times in all.
+constexpr int kMaxAttempts = 5;
 
 struct Change {
     std::string idHash;
@@ -58,29 +61,39 @@ void PostWriter::Run() {
 }
 
 bool PostWriter::CommitBatch(std::deque<Pending>& batch) {
+    // Rows are written in key order, so two servers committing overlapping batches take their row
+    // locks in the same order and cannot deadlock; a player's own posts keep their arrival order.
+    std::vector<const ScorePost*> posts;
+    posts.reserve(batch.size());
+    for (const Pending& pending : batch) posts.push_back(&pending.post);
+    std::stable_sort(posts.begin(), posts.end(),
+                     [](const ScorePost* a, const ScorePost* b) { return a->idHash < b->idHash; });
     std::vector<Change> changes;
-    try {
-        writer_->Begin();
-        for (const Pending& pending : batch) {
-            const ScorePost& post = pending.post;
-            std::optional<PlayerRow> before = writer_->Load(post.idHash);
-            std::optional<PlayerRow> after = MergePost(before, post, NextReached());
-            if (!after) continue;
-            writer_->Save(post.idHash, *after);
-            changes.push_back({post.idHash, std::move(before), std::move(*after)});
-        }
-        writer_->Commit();
-    } catch (const StoreError& error) {
-        std::fprintf(stderr, "commit of %zu posts failed: %s\n", batch.size(), error.what());
+    for (int attempt = 1;; ++attempt) {
+        changes.clear();
         try {
-            writer_->Rollback();
-        } catch (const StoreError&) {
+            writer_->Begin();
+            for (const ScorePost* post : posts) {
+                std::optional<PlayerRow> before = writer_->Load(post->idHash);
+                if (!MergePost(before, *post, 0)) continue;  // nothing it would change
+                PlayerRow after = writer_->Apply(post->idHash, *post, NextReached());
+                changes.push_back({post->idHash, std::move(before), std::move(after)});
+            }
+            writer_->Commit();
+            break;
+        } catch (const StoreError& error) {
+            std::fprintf(stderr, "commit of %zu posts failed: %s\n", batch.size(), error.what());
+            try {
+                writer_->Rollback();
+            } catch (const StoreError&) {
+            }
+            if (!error.retryable() || attempt >= kMaxAttempts) return false;
         }
-        return false;
     }
     for (const Change& change : changes) {
         cache_.Changed(change.idHash, change.before, change.after);
-        bests_.Raise(change.idHash, change.after.score);
+        bests_.Raise(change.idHash, change.after.score,
+                     BestScoreCache::IdentityOf(change.after.name, change.after.avatar, change.after.country));
     }
     return true;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -33,20 +34,40 @@ private:
     PGresult* result_;
 };
 
+// A server waits this long for the database at most: a connect, or one statement.
+inline constexpr const char* kConnectTimeoutSeconds = "5";
+inline constexpr const char* kStatementTimeout = "SET statement_timeout = 10000";
+// Whoever holds it creates or migrates the schema; the others wait their turn.
+inline constexpr const char* kSchemaLock = "SELECT pg_advisory_lock(7305521)";
+inline constexpr const char* kSchemaUnlock = "SELECT pg_advisory_unlock(7305521)";
+
+inline PGconn* Connect(const std::string& url) {
+    // The URL's own settings win; the timeout is only a default.
+    const char* keys[] = {"connect_timeout", "dbname", nullptr};
+    const char* values[] = {kConnectTimeoutSeconds, url.c_str(), nullptr};
+    return PQconnectdbParams(keys, values, 1);
+}
+
 class PgConnection {
 public:
-    explicit PgConnection(const std::string& url) : conn_(PQconnectdb(url.c_str())) {
+    explicit PgConnection(const std::string& url) : conn_(Connect(url)) {
         if (PQstatus(conn_) != CONNECTION_OK) {
             std::string message = conn_ ? PQerrorMessage(conn_) : "out of memory";
             PQfinish(conn_);
             throw StoreError("cannot connect to PostgreSQL: " + message);
         }
+        Exec(kStatementTimeout);
     }
     ~PgConnection() { PQfinish(conn_); }
     PgConnection(const PgConnection&) = delete;
     PgConnection& operator=(const PgConnection&) = delete;
 
     void Exec(const char* sql) { Check(PgResult(PQexec(conn_, sql)), sql); }
+    PgResult Query(const char* sql) {
+        PgResult result(PQexec(conn_, sql));
+        Check(result, sql);
+        return result;
+    }
 
     void Prepare(const char* name, const std::string& sql) {
         Check(PgResult(PQprepare(conn_, name, sql.c_str(), 0, nullptr)), name);
@@ -83,8 +104,11 @@ private:
         ExecStatusType status = PQresultStatus(result.get());
         if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
             std::string message = std::string("PostgreSQL ") + what + ": " + PQerrorMessage(conn_);
+            const char* state = PQresultErrorField(result.get(), PG_DIAG_SQLSTATE);
+            // Deadlock detected, serialisation failure: the transaction can simply run again.
+            const bool retryable = state && (std::string_view(state) == "40P01" || std::string_view(state) == "40001");
             if (PQstatus(conn_) == CONNECTION_BAD) Reconnect();
-            throw StoreError(message);
+            throw StoreError(message, retryable);
         }
     }
     // After a lost connection (database restart, network cut) this request fails, the
@@ -92,6 +116,7 @@ private:
     void Reconnect() {
         PQreset(conn_);
         if (PQstatus(conn_) != CONNECTION_OK) return;
+        PQclear(PQexec(conn_, kStatementTimeout));
         for (const auto& [name, sql] : prepared_) PQclear(PQprepare(conn_, name.c_str(), sql.c_str(), 0, nullptr));
     }
     PGconn* conn_;

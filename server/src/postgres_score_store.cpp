@@ -3,6 +3,7 @@
 #include <libpq-fe.h>
 
 #include <array>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -40,10 +41,15 @@ public:
         return ToRows(db_.Run<1>("world", {count}));
     }
 
-    std::optional<int64_t> StoredBest(const std::string& idHash) override {
+    std::optional<PlayerRow> StoredBest(const std::string& idHash) override {
         PgResult result = db_.Run<1>("best", {idHash});
         if (result.Rows() == 0) return std::nullopt;
-        return result.Int(0, 0);
+        PlayerRow row;
+        row.score = result.Int(0, 0);
+        row.name = result.Text(0, 1);
+        row.avatar = result.Text(0, 2);
+        row.country = result.Text(0, 3);
+        return row;
     }
 
 private:
@@ -53,9 +59,12 @@ private:
 class PostgresWriter final : public ScoreWriter {
 public:
     explicit PostgresWriter(const std::string& url) : db_(url) {
-        // Row lock so that two servers sharing one database cannot lose each other's counts.
-        db_.Prepare("load", std::string(store_sql::kLoadPlayer) + " FOR UPDATE");
+        // No row lock here: the row before is only a hint for the caches, and every write is one
+        // statement that commutes with other servers' writes.
+        db_.Prepare("load", store_sql::kLoadPlayer);
         db_.Prepare("save", store_sql::kSavePlayer);
+        db_.Prepare("apply", store_sql::ApplyPost("GREATEST"));
+        db_.Prepare("refresh", store_sql::kRefreshRaceFigure);
     }
 
     void Execute(const char* sql) override { db_.Exec(sql); }
@@ -67,6 +76,16 @@ public:
         PgResult r = db_.Run<1>("load", {idHash});
         if (r.Rows() == 0) return std::nullopt;
         return PlayerRow{r.Text(0, 0), r.Text(0, 1), r.Text(0, 2), r.Int(0, 3), r.Int(0, 4), r.Int(0, 5), r.Int(0, 6), r.Int(0, 7)};
+    }
+
+    PlayerRow Apply(const std::string& idHash, const ScorePost& post, int64_t reached) override {
+        auto n = [](int64_t v) { return std::to_string(v); };
+        PgResult r = db_.Run<10>("apply", {idHash, post.name, post.avatar, post.country, n(post.score), n(reached),
+                                         n(post.win), n(post.lose), n(post.fail), post.batch});
+        if (r.Rows() != 1) throw StoreError("upsert returned no row");
+        PlayerRow row{r.Text(0, 0), r.Text(0, 1), r.Text(0, 2), r.Int(0, 3), r.Int(0, 4), r.Int(0, 5), r.Int(0, 6), r.Int(0, 7)};
+        if (post.HasRaces()) db_.Run<1>("refresh", {idHash});
+        return row;
     }
 
     void Save(const std::string& idHash, const PlayerRow& row) override {
@@ -85,8 +104,31 @@ PostgresScoreStore::PostgresScoreStore(std::string url) : url_(std::move(url)) {
     PgConnection db(url_);
     // Quiets the NOTICE that IF NOT EXISTS prints on every start.
     db.Exec("SET client_min_messages = warning");
-    db.Exec(store_sql::kPlayersTable);
-    for (const char* sql : store_sql::kRankingIndexes) db.Exec(sql);
+    // CREATE ... IF NOT EXISTS is not safe against a twin running the same statement at the same
+    // moment: servers starting together take turns under an advisory lock.
+    db.Exec(kSchemaLock);
+    try {
+        db.Exec("BEGIN");
+        db.Exec(store_sql::kPlayersTable);
+        db.Exec(store_sql::kVersionTable);
+        int version = 1;
+        if (PgResult r = db.Query(store_sql::kReadVersion); r.Rows() > 0) version = static_cast<int>(r.Int(0, 0));
+        if (version > store_sql::kSchemaVersion)
+            throw StoreError("the database was written by a newer server (schema " + std::to_string(version) + ")");
+        for (int v = version; v < store_sql::kSchemaVersion; ++v) db.Exec(store_sql::kMigrations[v - 1]);
+        db.Exec("DELETE FROM schema_version");
+        db.Exec(("INSERT INTO schema_version VALUES (" + std::to_string(store_sql::kSchemaVersion) + ")").c_str());
+        for (const char* sql : store_sql::kRankingIndexes) db.Exec(sql);
+        db.Exec("COMMIT");
+    } catch (...) {
+        try {
+            db.Exec("ROLLBACK");
+        } catch (const StoreError&) {
+        }
+        db.Exec(kSchemaUnlock);
+        throw;
+    }
+    db.Exec(kSchemaUnlock);
 }
 
 std::unique_ptr<ScoreReader> PostgresScoreStore::OpenReader() { return std::make_unique<PostgresReader>(url_); }

@@ -122,7 +122,8 @@ void RequestHandler::PostScore(const FormFields& form, ScoreReader& reader, cons
     const std::string *win = value[5], *lose = value[6], *fail = value[7];
 
     if (!IsValidDeviceId(*id)) return reply(BadRequest("bad idUser"));
-    if (!IsValidName(*name)) return reply(BadRequest("bad name"));
+    std::optional<std::string> cleanName = CleanName(*name);
+    if (!cleanName) return reply(BadRequest("bad name"));
     if (!IsValidAvatar(*avatar)) return reply(BadRequest("bad avatar"));
     std::optional<int64_t> points = ParseScore(*score);
     if (!points) return reply(BadRequest("bad score"));
@@ -131,17 +132,25 @@ void RequestHandler::PostScore(const FormFields& form, ScoreReader& reader, cons
     std::optional<int32_t> wins = ParseRaceCount(*win), losses = ParseRaceCount(*lose), breaks = ParseRaceCount(*fail);
     if (!wins || !losses || !breaks) return reply(BadRequest("bad race count"));
 
-    ScorePost post{hasher_.Hash(*id), *name, *avatar, std::move(*code), *points, *wins, *losses, *breaks};
+    ScorePost post{hasher_.Hash(*id), std::move(*cleanName), *avatar, std::move(*code), *points, *wins, *losses, *breaks};
+    if (const std::string* batch = form.Find("post")) {
+        if (!IsValidBatchId(*batch)) return reply(BadRequest("bad post id"));
+        post.batch = *batch;
+    }
     if (!post.HasRaces()) {
         // The stored best only ever rises, so one already at or above this score is final
-        // and durable: nothing to write. A cached best lower than the score goes to the
-        // writer without a read, which settles it against the stored row either way.
-        std::optional<int64_t> best = bests_.Find(post.idHash);
-        if (!best) {
-            best = reader.StoredBest(post.idHash);
-            if (best) bests_.Raise(post.idHash, *best);
+        // and durable: nothing to write unless the name, avatar or country changed. A cached
+        // best lower than the score goes to the writer without a read, which settles it
+        // against the stored row either way.
+        const uint64_t identity = BestScoreCache::IdentityOf(post.name, post.avatar, post.country);
+        std::optional<BestScoreCache::Known> known = bests_.Find(post.idHash);
+        if (!known) {
+            if (std::optional<PlayerRow> stored = reader.StoredBest(post.idHash)) {
+                known = {stored->score, BestScoreCache::IdentityOf(stored->name, stored->avatar, stored->country)};
+                bests_.Raise(post.idHash, known->best, known->identity);
+            }
         }
-        if (best && *best >= post.score) return reply({200, "Done"});
+        if (known && known->best >= post.score && known->identity == identity) return reply({200, "Done"});
     }
     bool queued = writer_.Submit(std::move(post), [reply](bool committed) {
         reply(committed ? HttpReply{200, "Done"} : HttpReply{503, "store unavailable"});

@@ -29,7 +29,13 @@ struct RankingRow {
 
 class StoreError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit StoreError(const std::string& what, bool retryable = false)
+        : std::runtime_error(what), retryable_(retryable) {}
+    // A deadlock or serialisation failure: the same transaction may succeed when run again.
+    bool retryable() const { return retryable_; }
+
+private:
+    bool retryable_;
 };
 
 // Read side; one per I/O thread, never shared between threads.
@@ -37,7 +43,8 @@ class ScoreReader {
 public:
     virtual ~ScoreReader() = default;
     virtual std::vector<RankingRow> Top(const BoardKey& board, int limit) = 0;
-    virtual std::optional<int64_t> StoredBest(const std::string& idHash) = 0;
+    // The stored best of a player with the name, avatar and country stored with it.
+    virtual std::optional<PlayerRow> StoredBest(const std::string& idHash) = 0;
 };
 
 // Write side; used by the single writer thread. Every method throws StoreError on failure.
@@ -46,6 +53,10 @@ public:
     virtual ~ScoreWriter() = default;
     virtual void Begin() = 0;
     virtual std::optional<PlayerRow> Load(const std::string& idHash) = 0;
+    // Applies a post as one statement that commutes with other servers' writes (the best only rises,
+    // counts are added in the database, a repeated batch counts once); the row as it is afterwards.
+    virtual PlayerRow Apply(const std::string& idHash, const ScorePost& post, int64_t reached) = 0;
+    // Overwrites a whole row: only for seeding a store nobody else writes to.
     virtual void Save(const std::string& idHash, const PlayerRow& row) = 0;
     // A fixed statement of the program's own, without parameters or result rows.
     virtual void Execute(const char* sql) = 0;

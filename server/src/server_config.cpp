@@ -30,8 +30,9 @@ std::string UsageText() {
            "  --listen HOST:PORT     address to serve on (port 0 picks a free one)\n"
            "  --data DIR             folder for the SQLite file scores.db and the generated hash.key\n"
            "  --db URL               PostgreSQL connection URL instead of the SQLite file\n"
-           "                         (with --data too, DIR then only holds the hash key)\n"
-           "  --hash-key-file PATH   key for hashing device ids (at least 32 bytes); default DIR/hash.key\n"
+           "                         (--data is then optional)\n"
+           "  --hash-key-file PATH   key for hashing device ids (at least 32 bytes); default DIR/hash.key,\n"
+           "                         required with --db: give every server on one database the same file\n"
            "  --threads N            I/O threads (default: one per core)\n"
            "  --rate-limit N         requests per second per client address (default 2000, 0 = off)\n"
            "  --rate-burst N         requests a client may send at once (default 5000)\n"
@@ -83,8 +84,9 @@ std::optional<ServerConfig> ParseCommandLine(int argc, char** argv, std::string*
         *error = "give --data DIR or --db URL";
         return std::nullopt;
     }
-    if (config.dataDir.empty() && config.hashKeyFile.empty()) {
-        *error = "--db needs --hash-key-file (there is no data folder to keep a generated key in)";
+    if (!config.dbUrl.empty() && config.hashKeyFile.empty()) {
+        // A key generated per host would hash one device to a different player on each server.
+        *error = "--db needs --hash-key-file: every server on one database must hash ids with the same key";
         return std::nullopt;
     }
     return config;

@@ -30,7 +30,9 @@ public:
         }
         sqlite3_busy_timeout(db_, kBusyTimeoutMs);
         Exec("PRAGMA journal_mode=WAL");
-        Exec("PRAGMA synchronous=NORMAL");
+        // FULL syncs the log at every commit: a "Done" survives a power cut, not only a killed
+        // process. Group commits keep that to one sync per batch of posts.
+        Exec("PRAGMA synchronous=FULL");
         Exec("PRAGMA wal_autocheckpoint=0");
     }
     ~SqliteConnection() { sqlite3_close_v2(db_); }

@@ -39,12 +39,18 @@ public:
         return rows;
     }
 
-    std::optional<int64_t> StoredBest(const std::string& idHash) override {
+    std::optional<PlayerRow> StoredBest(const std::string& idHash) override {
         best_.Start().Bind(idHash);
-        std::optional<int64_t> score;
-        if (best_.Step()) score = best_.Int(0);
+        std::optional<PlayerRow> row;
+        if (best_.Step()) {
+            row.emplace();
+            row->score = best_.Int(0);
+            row->name = best_.Text(1);
+            row->avatar = best_.Text(2);
+            row->country = best_.Text(3);
+        }
         best_.Finish();
-        return score;
+        return row;
     }
 
 private:
@@ -56,6 +62,7 @@ class SqliteWriter final : public ScoreWriter {
 public:
     explicit SqliteWriter(const std::filesystem::path& file)
         : db_(file), load_(db_, store_sql::kLoadPlayer), save_(db_, store_sql::kSavePlayer),
+          apply_(db_, store_sql::ApplyPost("max").c_str()), refresh_(db_, store_sql::kRefreshRaceFigure),
           begin_(db_, "BEGIN IMMEDIATE"), commit_(db_, "COMMIT"), rollback_(db_, "ROLLBACK") {
         // Posts land at random places in the id index; a larger page cache keeps them off the disk.
         db_.Exec("PRAGMA cache_size=-65536");
@@ -79,6 +86,21 @@ public:
         return row;
     }
 
+    PlayerRow Apply(const std::string& idHash, const ScorePost& post, int64_t reached) override {
+        apply_.Start().Bind(idHash).Bind(post.name).Bind(post.avatar).Bind(post.country).Bind(post.score);
+        apply_.Bind(reached).Bind(int64_t{post.win}).Bind(int64_t{post.lose}).Bind(int64_t{post.fail}).Bind(post.batch);
+        if (!apply_.Step()) throw StoreError("upsert returned no row");
+        PlayerRow row{apply_.Text(0), apply_.Text(1), apply_.Text(2), apply_.Int(3),
+                      apply_.Int(4),  apply_.Int(5),  apply_.Int(6),  apply_.Int(7)};
+        apply_.Finish();
+        if (post.HasRaces()) {
+            refresh_.Start().Bind(idHash);
+            refresh_.Step();
+            refresh_.Finish();
+        }
+        return row;
+    }
+
     void Save(const std::string& idHash, const PlayerRow& row) override {
         save_.Start().Bind(idHash).Bind(row.name).Bind(row.avatar).Bind(row.country).Bind(row.score).Bind(row.reached);
         save_.Bind(row.wins).Bind(row.losses).Bind(row.breaks).Bind(row.RaceFigure()).Bind(row.Races());
@@ -93,7 +115,7 @@ private:
         statement.Finish();
     }
     SqliteConnection db_;
-    SqliteStatement load_, save_, begin_, commit_, rollback_;
+    SqliteStatement load_, save_, apply_, refresh_, begin_, commit_, rollback_;
 };
 
 }  // namespace
@@ -101,9 +123,30 @@ private:
 SqliteScoreStore::SqliteScoreStore(std::filesystem::path file) : file_(std::move(file)) {
     TurnOffAllocationCounting();
     {
+        // One transaction that takes the write lock first: two servers starting on one file create
+        // and migrate the schema one after the other.
         SqliteConnection db(file_);
-        db.Exec(store_sql::kPlayersTable);
-        for (const char* sql : store_sql::kRankingIndexes) db.Exec(sql);
+        db.Exec("BEGIN EXCLUSIVE");
+        try {
+            db.Exec(store_sql::kPlayersTable);
+            db.Exec(store_sql::kVersionTable);
+            int version = 1;
+            {
+                SqliteStatement read(db, store_sql::kReadVersion);
+                if (read.Start().Step()) version = static_cast<int>(read.Int(0));
+                read.Finish();
+            }
+            if (version > store_sql::kSchemaVersion)
+                throw StoreError("the database was written by a newer server (schema " + std::to_string(version) + ")");
+            for (int v = version; v < store_sql::kSchemaVersion; ++v) db.Exec(store_sql::kMigrations[v - 1]);
+            db.Exec("DELETE FROM schema_version");
+            db.Exec(("INSERT INTO schema_version VALUES (" + std::to_string(store_sql::kSchemaVersion) + ")").c_str());
+            for (const char* sql : store_sql::kRankingIndexes) db.Exec(sql);
+            db.Exec("COMMIT");
+        } catch (...) {
+            db.Exec("ROLLBACK");
+            throw;
+        }
     }
     checkpointer_ = std::thread([this] { Checkpoint(); });
 }

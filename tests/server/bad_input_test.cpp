@@ -51,12 +51,13 @@ TEST_P(BadInput, BadPostFieldsAreRefused) {
         {"idUser", std::string(200, 'x')},
         {"name", ""},
         {"name", "   "},
-        {"name", "Robert'); DROP TABLE players;--"},
-        {"name", "<color=red>Boss</color>"},
-        {"name", "two\nlines"},
         {"name", "\xff\xfe"},
         {"name", "\xc0\xaf"},  // overlong encoding of '/'
-        {"name", std::string(33, 'n')},
+        {"name", ";<>\n\t"},   // nothing left once cleaned
+        {"post", ""},
+        {"post", "a b"},
+        {"post", "x'; DROP TABLE players"},
+        {"post", std::string(65, 'p')},
         {"avatar", ""},
         {"avatar", "javascript:alert(1)"},
         {"avatar", "ftp://host/a.png"},
@@ -100,7 +101,8 @@ TEST_P(BadInput, BadPostFieldsAreRefused) {
         if (field == "win") slot = &post.win;
         if (field == "lose") slot = &post.lose;
         if (field == "fail") slot = &post.fail;
-        *slot = c.value;
+        if (field == "post") post.post = c.value;
+        else *slot = c.value;
         post.score = field == "score" ? c.value : "5000";  // would lead every board if accepted
         ExpectRefused("/PostScoreKV.php", post.Body(), 400, field + "=" + c.value);
     }

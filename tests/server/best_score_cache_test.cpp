@@ -18,37 +18,61 @@ std::string IdHash(int n, int shard = 0) {
     return number + std::string(62 - number.size(), '0') + tail;
 }
 
+std::optional<int64_t> BestOf(BestScoreCache& cache, const std::string& id) {
+    std::optional<BestScoreCache::Known> known = cache.Find(id);
+    return known ? std::optional<int64_t>(known->best) : std::nullopt;
+}
+
 TEST(BestScoreCache, OnlyEverRises) {
     BestScoreCache cache;
     EXPECT_EQ(cache.Find(IdHash(1)), std::nullopt);
-    cache.Raise(IdHash(1), 500);
-    cache.Raise(IdHash(1), 300);  // a read that saw an older row must not lower it
-    EXPECT_EQ(cache.Find(IdHash(1)), 500);
-    cache.Raise(IdHash(1), 700);
-    EXPECT_EQ(cache.Find(IdHash(1)), 700);
+    cache.Raise(IdHash(1), 500, 1);
+    cache.Raise(IdHash(1), 300, 1);  // a read that saw an older row must not lower it
+    EXPECT_EQ(BestOf(cache, IdHash(1)), 500);
+    cache.Raise(IdHash(1), 700, 1);
+    EXPECT_EQ(BestOf(cache, IdHash(1)), 700);
     EXPECT_EQ(cache.Find(IdHash(2)), std::nullopt);
+}
+
+TEST(BestScoreCache, KeepsTheLatestIdentity) {
+    BestScoreCache cache;
+    cache.Raise(IdHash(1), 500, BestScoreCache::IdentityOf("Ann", "Null", "VN"));
+    cache.Raise(IdHash(1), 400, BestScoreCache::IdentityOf("Anna", "Null", "VN"));
+    EXPECT_EQ(cache.Find(IdHash(1)), (BestScoreCache::Known{500, BestScoreCache::IdentityOf("Anna", "Null", "VN")}));
+    EXPECT_NE(BestScoreCache::IdentityOf("Ann", "Null", "VN"), BestScoreCache::IdentityOf("Ann", "Null", "US"));
+    EXPECT_NE(BestScoreCache::IdentityOf("a", "bc", "D"), BestScoreCache::IdentityOf("ab", "c", "D"));
 }
 
 TEST(BestScoreCache, IgnoresIdsThatAreNotHashes) {
     BestScoreCache cache;
     for (const std::string& id : {std::string("plain-id"), std::string(64, 'G'), IdHash(1) + "0"}) {
-        cache.Raise(id, 100);
+        cache.Raise(id, 100, 0);
         EXPECT_EQ(cache.Find(id), std::nullopt) << id;
     }
 }
 
 TEST(BestScoreCache, KeepsWhatIsInUseWithinItsCapacity) {
     BestScoreCache cache(2 * 64);  // one entry per generation and shard
-    cache.Raise(IdHash(1), 10);
-    cache.Raise(IdHash(2), 20);  // 1 moves to the older generation
-    cache.Raise(IdHash(3), 30);  // 1 is dropped
+    cache.Raise(IdHash(1), 10, 0);
+    cache.Raise(IdHash(2), 20, 0);  // 1 moves to the older generation
+    cache.Raise(IdHash(3), 30, 0);  // 1 is dropped
     EXPECT_EQ(cache.Find(IdHash(1)), std::nullopt);
-    EXPECT_EQ(cache.Find(IdHash(2)), 20);  // found in the older generation, so kept on
-    cache.Raise(IdHash(4), 40);
-    EXPECT_EQ(cache.Find(IdHash(2)), 20);
+    EXPECT_EQ(BestOf(cache, IdHash(2)), 20);  // found in the older generation, so kept on
+    cache.Raise(IdHash(4), 40, 0);
+    EXPECT_EQ(BestOf(cache, IdHash(2)), 20);
     EXPECT_EQ(cache.Find(IdHash(3)), std::nullopt);
-    cache.Raise(IdHash(5, 1), 50);  // other shards are not disturbed
-    EXPECT_EQ(cache.Find(IdHash(4)), 40);
+    cache.Raise(IdHash(5, 1), 50, 0);  // other shards are not disturbed
+    EXPECT_EQ(BestOf(cache, IdHash(4)), 40);
+}
+
+// A stale read raised into an entry that has moved to the older generation must not lower it: the
+// entry that comes back to the recent generation keeps the higher best.
+TEST(BestScoreCache, AStaleReadAcrossATurnoverKeepsTheHigherBest) {
+    BestScoreCache cache(64 * 2);
+    cache.Raise(IdHash(1), 500, 0);
+    cache.Raise(IdHash(2), 20, 0);  // 1 moves to the older generation
+    cache.Raise(IdHash(1), 300, 0);  // a read of a row as it was before the 500 was committed
+    EXPECT_EQ(BestOf(cache, IdHash(1)), 500);
 }
 
 class StoredBest : public ServerFixture {

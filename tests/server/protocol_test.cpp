@@ -111,6 +111,49 @@ TEST_P(Protocol, RaceRankingAddsCountersAndOrdersByRaceFigure) {
               "solo;Null;5000\nloser;Null;900\nwinner;Null;100\nquitter;Null;10");
 }
 
+// A post sent again after its reply was lost carries the same batch id and the counts of that batch
+// with any new ones: only the increase is added. A new batch id, or none, adds its counts in full.
+TEST_P(Protocol, ARepeatedBatchOfRaceCountsIsCountedOnce) {
+    GamePost post;
+    post.post = "batch-A";
+    post.win = "2";
+    PostOk(post);
+    PostOk(post);  // the same post again: its reply was lost
+    post.win = "3";
+    post.lose = "1";
+    PostOk(post);  // the lost counts and one new win and loss, still under the same batch
+    EXPECT_EQ(Ok("/GetDataMultiplayerKV.php", BoardQuery()), "Ann;Null;8");  // 3 wins, 1 loss
+    post.post = "batch-B";
+    post.win = "1";
+    post.lose = "0";
+    PostOk(post);
+    PostOk(post);
+    post.post.reset();  // an older client without batch ids: counted as sent
+    PostOk(post);
+    EXPECT_EQ(Ok("/GetDataMultiplayerKV.php", BoardQuery()), "Ann;Null;14");  // 5 wins, 1 loss
+}
+
+// The newest name, avatar and country are kept whatever the score; names the rankings cannot show
+// are cleaned rather than refused.
+TEST_P(Protocol, NameAvatarAndCountryFollowEveryPost) {
+    GamePost post;
+    post.score = "900";
+    PostOk(post);
+    post.score = "100";  // below the best
+    post.name = "Ann B";
+    post.avatar = "https://pics.example/ann.png";
+    post.country = "VN";
+    PostOk(post);
+    EXPECT_EQ(Ok("/GetScoreKV.php", BoardQuery()), "Ann B;https://pics.example/ann.png;900");
+    EXPECT_EQ(Ok("/GetScoreCountryKV.php", CountryQuery("VN")), "Ann B;https://pics.example/ann.png;900");
+    EXPECT_EQ(Ok("/GetScoreCountryKV.php", CountryQuery("Null")), "null");
+
+    post.name = "<b>Maximiliano;Alejandro\nde la Santísima Trinidad</b>";
+    PostOk(post);
+    EXPECT_EQ(Ok("/GetScoreKV.php", BoardQuery()),
+              "bMaximilianoAlejandrode la Santí;https://pics.example/ann.png;900");  // 32 characters
+}
+
 TEST_P(Protocol, MissionAndChallengeRecordsHaveTheGameShape) {
     std::string mission = Ok("/GetMissions.php", Form({{"table", "MissionsZelo"}}));
     std::smatch m;

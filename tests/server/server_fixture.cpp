@@ -1,3 +1,4 @@
+#include <fstream>
 #include "server_fixture.h"
 
 #include <cstdlib>
@@ -31,8 +32,10 @@ std::string Form(const std::vector<std::pair<std::string, std::string>>& fields)
 }
 
 std::string GamePost::Body() const {
-    return Form({{"table", "useKorvane"}, {"idUser", idUser}, {"name", name}, {"avatar", avatar}, {"score", score},
-                 {"country", country}, {"win", win}, {"lose", lose}, {"fail", fail}});
+    std::string body = Form({{"table", "useKorvane"}, {"idUser", idUser}, {"name", name}, {"avatar", avatar},
+                             {"score", score}, {"country", country}, {"win", win}, {"lose", lose}, {"fail", fail}});
+    if (post) body += "&" + Form({{"post", *post}});
+    return body;
 }
 
 std::string CountryQuery(const std::string& country, const std::string& limit) {
@@ -50,12 +53,20 @@ void ServerFixture::SetUp() {
     StartServer();
 }
 
+std::string SharedKeyFile(const TempDir& dir) {
+    const std::filesystem::path path = dir.path() / "shared.key";
+    if (!std::filesystem::exists(path)) std::ofstream(path, std::ios::binary) << std::string(32, 'k') << "-test-key";
+    return path.string();
+}
+
 void ServerFixture::StartServer(const std::vector<std::string>& extra) {
     server_.reset();
     std::vector<std::string> args = {"--listen", "127.0.0.1:0", "--data", dir_->path().string(), "--threads", "4"};
     if (!dbUrl_.empty()) {
         args.push_back("--db");
         args.push_back(dbUrl_);
+        args.push_back("--hash-key-file");
+        args.push_back(SharedKeyFile(*dir_));
     }
     args.insert(args.end(), extra.begin(), extra.end());
     server_ = std::make_unique<ServerProcess>(args);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,8 +39,12 @@ struct GamePost {
     std::string score = "100";
     std::string country = "Null";
     std::string win = "0", lose = "0", fail = "0";
+    std::optional<std::string> post;  // the race counts' batch id, sent only when set
     std::string Body() const;
 };
+
+// A hash key file in `dir` (written once) for servers that share one database.
+std::string SharedKeyFile(const TempDir& dir);
 
 std::string CountryQuery(const std::string& country, const std::string& limit = "30");
 std::string BoardQuery(const std::string& limit = "30");

@@ -10,7 +10,15 @@ namespace score_server {
 PostgresSqlRunner::PostgresSqlRunner(const std::string& url) : db_(std::make_unique<PgConnection>(url)) {
     // Quiets the NOTICE that IF NOT EXISTS prints on every start.
     db_->Exec("SET client_min_messages = warning");
-    for (const char* sql : social_sql::kSchema) db_->Exec(sql);
+    // Servers starting together take turns making the tables (CREATE ... IF NOT EXISTS races).
+    db_->Exec(kSchemaLock);
+    try {
+        for (const char* sql : social_sql::kSchema) db_->Exec(sql);
+    } catch (const StoreError&) {
+        db_->Exec(kSchemaUnlock);
+        throw;
+    }
+    db_->Exec(kSchemaUnlock);
     for (size_t i = 0; i < std::size(social_sql::kStatements); ++i)
         db_->Prepare(("social" + std::to_string(i)).c_str(), social_sql::kStatements[i]);
 }
