@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "postgres_connection.h"
+#include "schema_migration.h"
 #include "store_sql.h"
 
 namespace score_server {
@@ -109,16 +110,12 @@ PostgresScoreStore::PostgresScoreStore(std::string url) : url_(std::move(url)) {
     db.Exec(kSchemaLock);
     try {
         db.Exec("BEGIN");
-        db.Exec(store_sql::kPlayersTable);
-        db.Exec(store_sql::kVersionTable);
-        int version = 1;
-        if (PgResult r = db.Query(store_sql::kReadVersion); r.Rows() > 0) version = static_cast<int>(r.Int(0, 0));
-        if (version > store_sql::kSchemaVersion)
-            throw StoreError("the database was written by a newer server (schema " + std::to_string(version) + ")");
-        for (int v = version; v < store_sql::kSchemaVersion; ++v) db.Exec(store_sql::kMigrations[v - 1]);
-        db.Exec("DELETE FROM schema_version");
-        db.Exec(("INSERT INTO schema_version VALUES (" + std::to_string(store_sql::kSchemaVersion) + ")").c_str());
-        for (const char* sql : store_sql::kRankingIndexes) db.Exec(sql);
+        MigrateSchema([&](const char* sql) { db.Exec(sql); },
+                      [&]() -> std::optional<int> {
+                          PgResult r = db.Query(store_sql::kReadVersion);
+                          if (r.Rows() == 0) return std::nullopt;
+                          return static_cast<int>(r.Int(0, 0));
+                      });
         db.Exec("COMMIT");
     } catch (...) {
         try {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "schema_migration.h"
 #include "sqlite_connection.h"
 #include "store_sql.h"
 
@@ -128,20 +129,14 @@ SqliteScoreStore::SqliteScoreStore(std::filesystem::path file) : file_(std::move
         SqliteConnection db(file_);
         db.Exec("BEGIN EXCLUSIVE");
         try {
-            db.Exec(store_sql::kPlayersTable);
-            db.Exec(store_sql::kVersionTable);
-            int version = 1;
-            {
-                SqliteStatement read(db, store_sql::kReadVersion);
-                if (read.Start().Step()) version = static_cast<int>(read.Int(0));
-                read.Finish();
-            }
-            if (version > store_sql::kSchemaVersion)
-                throw StoreError("the database was written by a newer server (schema " + std::to_string(version) + ")");
-            for (int v = version; v < store_sql::kSchemaVersion; ++v) db.Exec(store_sql::kMigrations[v - 1]);
-            db.Exec("DELETE FROM schema_version");
-            db.Exec(("INSERT INTO schema_version VALUES (" + std::to_string(store_sql::kSchemaVersion) + ")").c_str());
-            for (const char* sql : store_sql::kRankingIndexes) db.Exec(sql);
+            MigrateSchema([&](const char* sql) { db.Exec(sql); },
+                          [&]() -> std::optional<int> {
+                              SqliteStatement read(db, store_sql::kReadVersion);
+                              std::optional<int> version;
+                              if (read.Start().Step()) version = static_cast<int>(read.Int(0));
+                              read.Finish();
+                              return version;
+                          });
             db.Exec("COMMIT");
         } catch (...) {
             db.Exec("ROLLBACK");

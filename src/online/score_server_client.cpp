@@ -1,5 +1,7 @@
 #include "online/score_server_client.h"
 
+#include <algorithm>
+
 #include "online/request_wait.h"
 #include "online/score_server_forms.h"
 #include "platform/log.h"
@@ -42,6 +44,9 @@ engine::Routine ScoreServerClient::PostScore(bool& statusPost) {
         statusPost = true;
         co_return;
     }
+    // What this post carries: counts added while it is in flight stay for the next one.
+    const int sentWin = Modules::winNow, sentLose = Modules::loseNow, sentFail = Modules::failNow;
+    const std::string sentBatch = ScoreServerForms::CurrentPostBatch();
     std::shared_ptr<engine::HttpRequest> request = StartPost(Modules::linkPost, ScoreServerForms::PostScore(deviceId));
     if (!request) {
         statusPost = false;
@@ -51,9 +56,12 @@ engine::Routine ScoreServerClient::PostScore(bool& statusPost) {
     // A failed exchange is never accepted, whatever body an error page carried.
     if (request->error().empty() && request->text() == "Done") {
         statusPost = true;
-        Modules::winNow = 0;
-        Modules::loseNow = 0;
-        Modules::failNow = 0;
+        // The server has these counts under this batch; later ones go under a new id. A post that
+        // overlapped (another page's) may have been accepted first: never go below zero.
+        Modules::winNow = std::max(0, Modules::winNow - sentWin);
+        Modules::loseNow = std::max(0, Modules::loseNow - sentLose);
+        Modules::failNow = std::max(0, Modules::failNow - sentFail);
+        if (Modules::postBatch == sentBatch) Modules::postBatch.clear();
     } else {
         statusPost = false;
         engine::logLine("Post score not accepted: " +

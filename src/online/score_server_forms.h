@@ -14,6 +14,8 @@ inline const std::string kLimit = "30";
 std::string StoredCountryCode();
 // The best score, the race counters and who the player is.
 engine::FormFields PostScore(const std::string& deviceId);
+// The id of the race counters not yet accepted (Modules::postBatch), made on first use.
+const std::string& CurrentPostBatch();
 // The ranking of the player's country; also the source of the rival list.
 engine::FormFields CountryRanking();
 // The race ranking and the world ranking ask with the same two fields.

@@ -212,6 +212,9 @@ public:
     static inline int winNow = 0;
     static inline int loseNow = 0;
     static inline int failNow = 0;
+    // Names the race counts above for the score server, so a post sent again after a lost reply is
+    // counted once; renewed when a post carrying them is accepted. Empty until the first post.
+    static inline std::string postBatch;
     static inline int bonusFirst = 0;
     static inline int bonusWin = 0;
     static inline int totalWin = 0;

@@ -31,7 +31,10 @@ TEST_F(ScoreServerClientTest, PostSendsTheExactFormOverARealSocket) {
     Modules::loseNow = 1;
     Modules::failNow = 3;
 
+    Modules::postBatch.clear();
     StartPost();
+    const std::string batch = Modules::postBatch;
+    ASSERT_EQ(batch.size(), 24u) << "a batch id is made for the first post";
     ASSERT_TRUE(RunUntil([&] { return statusPost; }));
 
     ASSERT_EQ(server.received().size(), 1u);
@@ -41,7 +44,8 @@ TEST_F(ScoreServerClientTest, PostSendsTheExactFormOverARealSocket) {
     EXPECT_EQ(got.headers.at("content-type"), "application/x-www-form-urlencoded");
     EXPECT_EQ(got.body,
               "table=useKorvane&idUser=device-0001&name=J%C3%B6rg+%26+Co&avatar=Null&score=12&country=Null"
-              "&win=2&lose=1&fail=3");
+              "&win=2&lose=1&fail=3&post=" + batch);
+    EXPECT_TRUE(Modules::postBatch.empty()) << "accepted: the next counts get a new id";
     EXPECT_EQ(Modules::winNow, 0);
     EXPECT_EQ(Modules::loseNow, 0);
     EXPECT_EQ(Modules::failNow, 0);
@@ -133,8 +137,30 @@ TEST_F(ScoreServerClientTest, ARefusedPostSendsTheSameCountersAgain) {
         EXPECT_EQ(Field(request, "lose"), "2");
         EXPECT_EQ(Field(request, "fail"), "3");
     }
+    EXPECT_EQ(Field(scripted.requests()[0], "post"), Field(scripted.requests()[1], "post"))
+        << "the counts sent again keep their batch id, so the server counts them once";
     EXPECT_TRUE(statusPost);
     EXPECT_EQ(Modules::winNow + Modules::loseNow + Modules::failNow, 0);
+}
+
+// A race that ends while a post is on its way is not wiped by that post's "Done": it goes with the
+// next post, under a new batch id.
+TEST_F(ScoreServerClientTest, CountsAddedWhileAPostIsInFlightStayForTheNext) {
+    scripted.replyTo(Modules::linkPost, {200, "Done"});
+    Modules::winNow = 1;
+    StartPost();
+    const std::string first = Modules::postBatch;
+    Modules::loseNow = 1;  // the next race ended before the reply came
+    RunSeconds(0.5f);
+    ASSERT_TRUE(statusPost);
+    EXPECT_EQ(Modules::winNow, 0);
+    EXPECT_EQ(Modules::loseNow, 1);
+    StartPost();
+    RunSeconds(0.5f);
+    ASSERT_EQ(scripted.requests().size(), 2u);
+    EXPECT_EQ(Field(scripted.requests()[1], "lose"), "1");
+    EXPECT_EQ(Field(scripted.requests()[1], "win"), "0");
+    EXPECT_NE(Field(scripted.requests()[1], "post"), first);
 }
 
 TEST_F(ScoreServerClientTest, PostFieldsFollowTheProfile) {
@@ -166,8 +192,9 @@ TEST_F(ScoreServerClientTest, PostFieldsFollowTheProfile) {
     }
     std::vector<std::string> order;
     for (const auto& [name, value] : scripted.requests().back().fields) order.push_back(name);
+    // The game's own fields first, in the server's order; the batch id is an extra field at the end.
     EXPECT_EQ(order, (std::vector<std::string>{"table", "idUser", "name", "avatar", "score", "country", "win",
-                                               "lose", "fail"}));
+                                               "lose", "fail", "post"}));
 }
 
 TEST_F(ScoreServerClientTest, ADeviceWithoutIdentifierPostsNothingAndCountsAsPosted) {
