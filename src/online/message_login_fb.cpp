@@ -1,3 +1,4 @@
+#include "flow/local_text.h"
 #include "online/message_login_fb.h"
 
 #include "online/avatar_loader.h"
@@ -12,9 +13,9 @@
 void MessageLoginFB::StartShowMessage() {
     engine::SocialNetwork* network = engine::services().social;
     waiting_ = false;
-    if (auto* t = textTitle.get()) t->text = social_texts::kLoginTitle;
-    if (auto* t = textNote.get()) t->text = social_texts::kLoginNote;
-    if (auto* t = textButton.get()) t->text = social_texts::kLoginButton;
+    if (auto* t = textTitle.get()) t->text = LocalText(social_texts::kLoginTitle);
+    if (auto* t = textNote.get()) t->text = LocalText(social_texts::kLoginNote);
+    if (auto* t = textButton.get()) t->text = LocalText(social_texts::kLoginTitle);
     if (auto* t = textStatus.get()) t->text.clear();
     for (std::uint64_t id : loads_) stopRoutine(id);
     loads_.clear();
@@ -52,11 +53,11 @@ void MessageLoginFB::ButtonLoginClick() {
     name.erase(0, name.find_first_not_of(' '));
     name.erase(name.find_last_not_of(' ') + 1);
     if (name.empty()) {
-        if (auto* t = textStatus.get()) t->text = social_texts::kNeedName;
+        if (auto* t = textStatus.get()) t->text = LocalText(social_texts::kNeedName);
         return;
     }
     waiting_ = true;
-    if (auto* t = textStatus.get()) t->text = social_texts::kWorking;
+    if (auto* t = textStatus.get()) t->text = LocalText(social_texts::kWorking);
     network->chooseAccount(name, picture);
     controller->FBlogin();
 }

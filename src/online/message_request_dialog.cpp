@@ -1,3 +1,4 @@
+#include "flow/local_text.h"
 #include "online/message_request_dialog.h"
 
 #include "online/facebook_controller.h"
@@ -43,7 +44,7 @@ void MessageRequestDialog::Open(const engine::AppRequestContent& content, engine
     content_ = content;
     if (auto* t = textTitle.get()) t->text = content.title;
     if (auto* t = textMessage.get()) t->text = content.message;
-    if (auto* t = textNote.get()) t->text = social_texts::kRequestNote;
+    if (auto* t = textNote.get()) t->text = LocalText(social_texts::kRequestNote);
     if (auto* t = textStatus.get()) t->text.clear();
     if (auto* input = inputNames.get()) input->setText({});
     OpenSocialBox(object());
@@ -54,18 +55,18 @@ void MessageRequestDialog::ButtonSendClick() {
     engine::SocialNetwork* network = engine::services().social;
     if (sending_ || !network) return;
     if (!network->isLoggedIn()) {
-        if (auto* t = textStatus.get()) t->text = social_texts::kLoginFirst;
+        if (auto* t = textStatus.get()) t->text = LocalText(social_texts::kLoginFirst);
         if (FacebookController* controller = FacebookController::Find()) controller->FBlogin();
         return;
     }
     engine::AppRequestContent request = content_;
     request.recipients = SplitNames(inputNames ? inputNames->text() : std::string());
     if (request.recipients.empty()) {
-        if (auto* t = textStatus.get()) t->text = social_texts::kRequestNote;
+        if (auto* t = textStatus.get()) t->text = LocalText(social_texts::kRequestNote);
         return;
     }
     sending_ = true;
-    if (auto* t = textStatus.get()) t->text = social_texts::kWorking;
+    if (auto* t = textStatus.get()) t->text = LocalText(social_texts::kWorking);
     engine::Handle<MessageRequestDialog> self(this);
     network->appRequest(request, [self](const engine::SocialResult& result) {
         if (!self) return;

@@ -1,3 +1,4 @@
+#include "flow/local_text.h"
 #include "online/message_share_dialog.h"
 
 #include "online/facebook_controller.h"
@@ -21,7 +22,7 @@ void MessageShareDialog::ShareLink(const engine::ShareLinkContent& content, engi
 void MessageShareDialog::Open(const engine::ShareLinkContent& content, engine::SocialCallback callback) {
     Begin(std::move(callback));
     content_ = content;
-    if (auto* t = textTitle.get()) t->text = social_texts::kShareTitle;
+    if (auto* t = textTitle.get()) t->text = LocalText(social_texts::kShareTitle);
     if (auto* t = textLink.get()) t->text = content.contentUrl;
     if (auto* t = textDescription.get()) t->text = content.description;
     if (auto* t = textStatus.get()) t->text.clear();
@@ -34,12 +35,12 @@ void MessageShareDialog::ButtonPostClick() {
     FacebookController* controller = FacebookController::Find();
     if (sending_ || !network) return;
     if (!network->isLoggedIn()) {
-        if (auto* t = textStatus.get()) t->text = social_texts::kLoginFirst;
+        if (auto* t = textStatus.get()) t->text = LocalText(social_texts::kLoginFirst);
         if (controller) controller->FBlogin();
         return;
     }
     sending_ = true;
-    if (auto* t = textStatus.get()) t->text = social_texts::kWorking;
+    if (auto* t = textStatus.get()) t->text = LocalText(social_texts::kWorking);
     engine::Handle<MessageShareDialog> self(this);
     network->shareLink(content_, [self](const engine::SocialResult& result) {
         if (!self) return;

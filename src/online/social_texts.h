@@ -1,22 +1,24 @@
 #pragma once
+#include <string>
+#include <vector>
 
-// Captions of the boxes that stand in for the social network's own screens. They name the
-// network as what it is: a service of the local game server.
+// Captions of the boxes that stand in for the social network's own screens, one entry per game
+// language (AllLanguages order). They name the network as what it is: a service of the local
+// game server. Read them with LocalText().
 namespace social_texts {
 
-inline constexpr const char* kNetworkName = "local network";
-inline constexpr const char* kLoginTitle = "LOG IN";
-inline constexpr const char* kLoginNote = "Pick a name and a picture for the local network.";
-inline constexpr const char* kNamePlaceholder = "Your name";
-inline constexpr const char* kLoginButton = "LOG IN";
-inline constexpr const char* kWorking = "Please wait...";
-inline constexpr const char* kNeedName = "Type a name first.";
-inline constexpr const char* kShareTitle = "POST TO LOCAL NETWORK";
-inline constexpr const char* kShareButton = "POST";
-inline constexpr const char* kRequestNote = "Names of the players, separated by commas";
-inline constexpr const char* kRequestPlaceholder = "Ann, Leo";
-inline constexpr const char* kRequestButton = "SEND";
-inline constexpr const char* kCancelButton = "CANCEL";
-inline constexpr const char* kLoginFirst = "Log in to the local network first.";
+using Texts = std::vector<std::string>;
+
+extern const Texts kNetworkName;
+extern const Texts kLoginTitle;
+extern const Texts kLoginNote;
+extern const Texts kNamePlaceholder;
+extern const Texts kWorking;
+extern const Texts kNeedName;
+extern const Texts kShareTitle;
+extern const Texts kShareButton;
+extern const Texts kRequestNote;
+extern const Texts kRequestButton;
+extern const Texts kLoginFirst;
 
 }  // namespace social_texts

@@ -2,6 +2,7 @@
 #include "content/flow/flow_look.h"
 #include "content/online/social_content.h"
 #include "content/scenes/scene_icons.h"
+#include "flow/local_text.h"
 #include "online/facebook_controller.h"
 #include "online/message_invite_fb.h"
 #include "online/message_login_fb.h"
@@ -45,7 +46,7 @@ void OnClick(look::Button& button, engine::Handle<Box> self, void (Box::*action)
 // The small caption that says which network a screen belongs to.
 void NetworkTag(engine::Runtime& rt, engine::SceneObject& panel, float y) {
     engine::SceneObject& tag = look::Node(rt, panel, "TextNetwork", {0, y}, {360, 26});
-    look::AddText(tag, social_texts::kNetworkName, 18, kNetworkTag, "Body");
+    look::AddText(tag, LocalText(social_texts::kNetworkName), 18, kNetworkTag, "Body");
 }
 
 engine::UiTextInput& TextField(engine::Runtime& rt, engine::SceneObject& panel, const std::string& name,
@@ -113,11 +114,11 @@ MessageLoginFB& BuildLoginBox(engine::Runtime& rt, engine::SceneObject& canvas, 
     auto& box = root.add<MessageLoginFB>();
     engine::Handle<MessageLoginFB> self(&box);
     engine::SceneObject& title = look::Node(rt, panel, "Title", {0, 215}, {340, 50});
-    box.textTitle = &look::AddText(title, social_texts::kLoginTitle, 34, look::kAccent);
+    box.textTitle = &look::AddText(title, LocalText(social_texts::kLoginTitle), 34, look::kAccent);
     NetworkTag(rt, panel, 182);
     engine::SceneObject& note = look::Node(rt, panel, "Note", {0, 140}, {370, 50});
-    box.textNote = &look::AddText(note, social_texts::kLoginNote, 20, look::kSoftText, "Body");
-    box.inputName = &TextField(rt, panel, "InputName", {0, 76}, social_texts::kNamePlaceholder);
+    box.textNote = &look::AddText(note, LocalText(social_texts::kLoginNote), 20, look::kSoftText, "Body");
+    box.inputName = &TextField(rt, panel, "InputName", {0, 76}, LocalText(social_texts::kNamePlaceholder));
 
     // The pictures in rows of three; the ring moves to the chosen one.
     engine::SceneObject& ring = look::Node(rt, panel, "Selection", {0, 0}, {96, 96});
@@ -138,7 +139,7 @@ MessageLoginFB& BuildLoginBox(engine::Runtime& rt, engine::SceneObject& canvas, 
     ring.setSiblingIndex(static_cast<int>(panel.childCount()) - 1);
     box.selection = &ring;
     box.textStatus = &StatusLine(rt, panel, -178);
-    look::Button login = look::MakeButton(rt, panel, "ButtonLogin", {0, -222}, {250, 62}, look::kGo, social_texts::kLoginButton, 28);
+    look::Button login = look::MakeButton(rt, panel, "ButtonLogin", {0, -222}, {250, 62}, look::kGo, LocalText(social_texts::kLoginTitle), 28);
     box.textButton = login.label;
     OnClick(login, self, &MessageLoginFB::ButtonLoginClick);
     AddCloseButton(rt, panel, {180, 230}, self, &MessageLoginFB::ButtonCloseClick);
@@ -153,7 +154,7 @@ MessageShareDialog& BuildShareDialog(engine::Runtime& rt, engine::SceneObject& c
     auto& box = root.add<MessageShareDialog>();
     engine::Handle<MessageShareDialog> self(&box);
     engine::SceneObject& title = look::Node(rt, panel, "Title", {0, 165}, {380, 50});
-    box.textTitle = &look::AddText(title, social_texts::kShareTitle, 28, look::kAccent);
+    box.textTitle = &look::AddText(title, LocalText(social_texts::kShareTitle), 28, look::kAccent);
     engine::SceneObject& card = look::Node(rt, panel, "Card", {0, 30}, {370, 190});
     look::AddImage(card, look::RoundedSprite(), kField).type = engine::UiImage::Type::sliced;
     engine::SceneObject& heading = look::Node(rt, card, "Heading", {0, 66}, {340, 36});
@@ -163,9 +164,9 @@ MessageShareDialog& BuildShareDialog(engine::Runtime& rt, engine::SceneObject& c
     engine::SceneObject& link = look::Node(rt, card, "Link", {0, -72}, {340, 26});
     box.textLink = &look::AddText(link, "", 15, kNetworkTag, "Body");
     box.textStatus = &StatusLine(rt, panel, -98);
-    look::Button post = look::MakeButton(rt, panel, "ButtonPost", {-95, -160}, {170, 62}, look::kGo, social_texts::kShareButton, 26);
+    look::Button post = look::MakeButton(rt, panel, "ButtonPost", {-95, -160}, {170, 62}, look::kGo, LocalText(social_texts::kShareButton), 26);
     OnClick(post, self, &MessageShareDialog::ButtonPostClick);
-    look::Button cancel = look::MakeButton(rt, panel, "ButtonCancelShare", {95, -160}, {170, 62}, look::kNeutral, social_texts::kCancelButton, 24);
+    look::Button cancel = look::MakeButton(rt, panel, "ButtonCancelShare", {95, -160}, {170, 62}, look::kNeutral, LocalText(AllLanguages::menuCancel), 24);
     OnClick(cancel, self, &MessageShareDialog::ButtonCancelClick);
     flow_anim::AddBoxAnimations(root);
     root.setShown(false);
@@ -183,13 +184,13 @@ MessageRequestDialog& BuildRequestDialog(engine::Runtime& rt, engine::SceneObjec
     engine::SceneObject& message = look::Node(rt, panel, "Message", {0, 88}, {370, 56});
     box.textMessage = &look::AddText(message, "", 22, look::kText, "Body");
     engine::SceneObject& note = look::Node(rt, panel, "Note", {0, 34}, {370, 30});
-    box.textNote = &look::AddText(note, social_texts::kRequestNote, 18, look::kSoftText, "Body");
-    box.inputNames = &TextField(rt, panel, "InputNames", {0, -18}, social_texts::kRequestPlaceholder);
+    box.textNote = &look::AddText(note, LocalText(social_texts::kRequestNote), 18, look::kSoftText, "Body");
+    box.inputNames = &TextField(rt, panel, "InputNames", {0, -18}, std::string("Ann, Leo"));
     box.inputNames->characterLimit = 0;
     box.textStatus = &StatusLine(rt, panel, -86);
-    look::Button send = look::MakeButton(rt, panel, "ButtonSend", {-95, -160}, {170, 62}, look::kGo, social_texts::kRequestButton, 26);
+    look::Button send = look::MakeButton(rt, panel, "ButtonSend", {-95, -160}, {170, 62}, look::kGo, LocalText(social_texts::kRequestButton), 26);
     OnClick(send, self, &MessageRequestDialog::ButtonSendClick);
-    look::Button cancel = look::MakeButton(rt, panel, "ButtonCancelRequest", {95, -160}, {170, 62}, look::kNeutral, social_texts::kCancelButton, 24);
+    look::Button cancel = look::MakeButton(rt, panel, "ButtonCancelRequest", {95, -160}, {170, 62}, look::kNeutral, LocalText(AllLanguages::menuCancel), 24);
     OnClick(cancel, self, &MessageRequestDialog::ButtonCancelClick);
     flow_anim::AddBoxAnimations(root);
     root.setShown(false);
