@@ -2,6 +2,8 @@
 
 #include "online/avatar_loader.h"
 #include "online/message_login_fb.h"
+#include "online/message_request_dialog.h"
+#include "online/message_share_dialog.h"
 #include "platform/core/scene_object.h"
 #include "platform/log.h"
 #include "platform/platform_services.h"
@@ -78,6 +80,8 @@ void FacebookController::LoginReadCallback(const engine::SocialResult& result) {
     const bool loggedIn = network->isLoggedIn();
     if (loggedIn) {
         engine::logLine("FB is logged in");
+        if (MessageShareDialog* dialog = shareDialog.get()) dialog->LoggedIn();
+        if (MessageRequestDialog* dialog = requestDialog.get()) dialog->LoggedIn();
         engine::Handle<FacebookController> self(this);
         network->logInWithPublishPermissions({kPublishPermission}, [self](const engine::SocialResult& r) {
             if (self) self->LoginPublishCallback(r);

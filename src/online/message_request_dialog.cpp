@@ -81,6 +81,10 @@ void MessageRequestDialog::ButtonSendClick() {
     });
 }
 
+void MessageRequestDialog::LoggedIn() {
+    if (auto* t = textStatus.get(); t && !sending_) t->text.clear();
+}
+
 void MessageRequestDialog::ButtonCancelClick() {
     Modules::PlayAudioClipFree(Modules::audioButton, false);
     Finish(Cancelled());

@@ -22,6 +22,7 @@ public:
     void Open(const engine::AppRequestContent& content, engine::SocialCallback callback);
     void ButtonSendClick();
     void ButtonCancelClick();
+    void LoggedIn() override;
 
 private:
     engine::AppRequestContent content_;

@@ -50,6 +50,10 @@ void MessageShareDialog::ButtonPostClick() {
     });
 }
 
+void MessageShareDialog::LoggedIn() {
+    if (auto* t = textStatus.get(); t && !sending_) t->text.clear();
+}
+
 void MessageShareDialog::ButtonCancelClick() {
     Modules::PlayAudioClipFree(Modules::audioButton, false);
     Finish(Cancelled());

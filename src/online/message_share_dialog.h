@@ -16,6 +16,7 @@ public:
     void Open(const engine::ShareLinkContent& content, engine::SocialCallback callback);
     void ButtonPostClick();
     void ButtonCancelClick();
+    void LoggedIn() override;
 
 private:
     engine::ShareLinkContent content_;

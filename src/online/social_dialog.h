@@ -15,6 +15,9 @@ public:
         return result;
     }
 
+    // The player logged in meanwhile: the dialog's reminder to log in no longer holds.
+    virtual void LoggedIn() = 0;
+
 protected:
     // A dialog opened again while an earlier caller still waits ends that one cancelled.
     void Begin(engine::SocialCallback callback) {
