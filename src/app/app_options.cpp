@@ -45,6 +45,9 @@ std::string usageText() {
            "  --seed S           random seed, for repeatable runs\n"
            "  --screenshot FILE  save the last frame as PNG on quit\n"
            "  --demo             show the renderer's self-check scene instead of the game\n"
+           "  --ads LIST         local test ads: on, none, fail, or network=ready|none|fail,...\n"
+           "                     for the networks video, interstitial, fallback (default on)\n"
+           "  --store MODE       local store: open, offline or decline (default open)\n"
            "  --help             show this text\n";
 }
 
@@ -127,6 +130,12 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.seed = static_cast<std::uint64_t>(s);
+        } else if (flag == "--ads") {
+            if (!needValue()) return r;
+            if (!engine::parseAdScript(value, o.ads, r.error)) return r;
+        } else if (flag == "--store") {
+            if (!needValue()) return r;
+            if (!engine::parseStoreMode(value, o.store, r.error)) return r;
         } else if (flag == "--screenshot") {
             if (!needValue()) return r;
             if (value.empty()) {

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/services/local_ad_service.h"
+#include "platform/services/local_store.h"
+
 // The program's platform settings, all from the command line; game tuning stays in the game's own
 // defaults.
 struct AppOptions {
@@ -18,6 +21,8 @@ struct AppOptions {
     std::optional<std::uint64_t> seed;
     std::string screenshot;      // PNG of the last frame, written on quit
     bool demo = false;           // the renderer's self-check scene instead of the game
+    engine::AdScript ads;        // what the local ad networks serve (--ads)
+    engine::StoreMode store = engine::StoreMode::open;  // how the local store answers (--store)
     bool help = false;
 };
 

@@ -43,6 +43,7 @@ std::string autopilotReport(const HeadlessRun& run, const AutopilotStats& stats)
     line["runs"] = stats.runs;
     line["crashes"] = stats.crashes;
     line["revivals"] = stats.revivals;
+    line["rewarded_videos"] = stats.rewardedVideos;
     line["best_score"] = static_cast<long long>(std::floor(stats.bestScore));
     line["coins"] = stats.coins;
     line["peak_rss_mb"] = Rounded(PeakRssMb(), 1);

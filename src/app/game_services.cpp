@@ -1,5 +1,8 @@
 #include "app/game_services.h"
 
+#include "app/local_store_sheet.h"
+#include "content/flow/flow_look.h"
+
 #include "platform/log.h"
 #include "platform/platform_services.h"
 #include "platform/services/atomic_file.h"
@@ -8,6 +11,8 @@
 #include "platform/services/file_preference_store.h"
 #include "platform/services/fixed_location_service.h"
 #include "platform/services/local_social_network.h"
+#include "platform/services/local_ad_service.h"
+#include "platform/services/local_store.h"
 #include "platform/services/memory_notification_scheduler.h"
 #include "platform/services/system_device_facts.h"
 #include "state/game_settings.h"
@@ -37,6 +42,16 @@ GameServices::GameServices(const AppOptions& options, const std::string& dataDir
     location_ = std::make_unique<engine::FixedLocationService>();
     const std::string socialBase = options.server.empty() ? GameSettings::scoreServerBase : options.server;
     social_ = std::make_unique<engine::LocalSocialNetwork>(*http_, socialBase, dataDirectory + "/social-account.json");
+    engine::OverlayLook look;
+    look.rounded = content::flow_look::RoundedSprite();
+    ads_ = std::make_unique<engine::LocalAdService>(options.ads, look);
+    engine::LocalStoreOptions store;
+    store.receiptLogPath = dataDirectory + "/receipts.log";
+    store.sheet = LocalStoreSheet();
+    store.language = device_->systemLanguage();
+    store.look = look;
+    store.mode = options.store;
+    store_ = std::make_unique<engine::LocalStore>(std::move(store));
     if (options.headless) {
         notifications_ = std::make_unique<engine::MemoryNotificationScheduler>();
     } else {
@@ -52,6 +67,10 @@ GameServices::GameServices(const AppOptions& options, const std::string& dataDir
     s.http = http_.get();
     s.location = location_.get();
     s.social = social_.get();
+    s.videoAds = ads_.get();
+    s.interstitialAds = ads_.get();
+    s.fallbackAds = ads_.get();
+    s.store = store_.get();
     s.notifications = notifications_.get();
 }
 
@@ -63,6 +82,8 @@ GameServices::~GameServices() {
 void GameServices::poll() {
     http_->poll();
     social_->poll();
+    ads_->poll();
+    store_->poll();
     if (desktopNotifications_) desktopNotifications_->poll();
 }
 

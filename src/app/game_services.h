@@ -10,6 +10,8 @@ class SystemDeviceFacts;
 class CurlHttpClient;
 class FixedLocationService;
 class LocalSocialNetwork;
+class LocalAdService;
+class LocalStore;
 class NotificationScheduler;
 class DesktopNotificationScheduler;
 }
@@ -17,8 +19,9 @@ class DesktopNotificationScheduler;
 // The platform services the game reaches (engine::services()), owned for the life of the program:
 // the profile file in the data folder, the device facts (with the language the command line asks
 // for), HTTP on libcurl, a location that stays disabled on a desktop, the local social network of
-// the score server, and the reminders: desktop timers and the data folder in a window, memory only in
-// a headless run (it must not leave timers on the machine).
+// the score server, the local ad networks, the local store with its receipt log in the data folder,
+// and the reminders: desktop timers and the data folder in a window, memory only in a headless run
+// (it must not leave timers on the machine).
 class GameServices {
 public:
     GameServices(const AppOptions& options, const std::string& dataDirectory);
@@ -26,7 +29,7 @@ public:
     GameServices(const GameServices&) = delete;
     GameServices& operator=(const GameServices&) = delete;
 
-    // Advances the HTTP transfers; once a frame.
+    // Advances the HTTP transfers and the local ad and store notifications; once a frame.
     void poll();
     bool quitRequested() const;
 
@@ -36,6 +39,8 @@ private:
     std::unique_ptr<engine::CurlHttpClient> http_;
     std::unique_ptr<engine::FixedLocationService> location_;
     std::unique_ptr<engine::LocalSocialNetwork> social_;
+    std::unique_ptr<engine::LocalAdService> ads_;
+    std::unique_ptr<engine::LocalStore> store_;
     std::unique_ptr<engine::NotificationScheduler> notifications_;
     engine::DesktopNotificationScheduler* desktopNotifications_ = nullptr;
 };

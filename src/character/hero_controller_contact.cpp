@@ -7,6 +7,7 @@
 #include "character/hero_outside_calls.h"
 #include "character/hero_queries.h"
 #include "flow/flow_outside_calls.h"
+#include "monetisation/ad_manager.h"
 #include "platform/core/runtime.h"
 #include "platform/particles/particle_emitter.h"
 #include "platform/physics/rigid_body.h"
@@ -191,7 +192,7 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
         stopMoveLeftRight = true;
     }
     cancelAllCalls();
-    hero_calls::ShowInterstitial();
+    if (AdManager* ads = AdManager::instance.get()) ads->ShowInterstitial();
     float delay = 1.0f;
     switch (typeDie) {
         case TypeFalling::front:

@@ -105,11 +105,6 @@ void HideChallengeLater() {
     for (PageMainGame* p : MainPages()) p->callAfter("AudoHideChallenge", 2.0f, [p] { p->AudoHideChallenge(); });
 }
 
-void ShowInterstitial() {
-    // Hook for the advertising manager, which decides whether an interstitial is shown. It is not in
-    // the game yet; until it is, a crash shows none.
-}
-
 // The room manager is another subsystem's component; it takes these as named messages.
 void ResetRoom() {
     if (engine::SceneObject* o = Modules::networkManager.get()) o->send("ResetRoom");

@@ -39,8 +39,6 @@ void OpenSaveMe();
 void StopRecording();
 // The main page hides the challenge banner 2 s from now.
 void HideChallengeLater();
-// Interstitial advertisement at a crash.
-void ShowInterstitial();
 // Room manager of a two-player race on Modules::networkManager.
 void ResetRoom();
 void CancelRoom();

@@ -6,6 +6,8 @@
 #include "character/hero_controller.h"
 #include "flow/autopilot_sight.h"
 #include "flow/page_main_game.h"
+#include "monetisation/cooldown_box.h"
+#include "platform/services/test_ad_screen.h"
 #include "platform/core/runtime.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_system.h"
@@ -16,6 +18,16 @@ namespace {
 constexpr int kPointer = 1;
 
 bool Shown(const ObjectHandle& h) { return h && h->shown(); }
+
+// The menu's free-reward box that is open, or null.
+CooldownBox* ShownCooldownBox() {
+    PageMainGame* page = PageMainGame::Find();
+    if (!page) return nullptr;
+    for (const ObjectHandle* box : {&page->getKeysBox, &page->getSkisBox})
+        if (Shown(*box))
+            if (auto* c = (*box)->get<CooldownBox>()) return c;
+    return nullptr;
+}
 
 // The save-me price of the next revival: it doubles with each one in the run.
 int RevivalPrice() { return 1 << std::clamp(Modules::timeSaveMe, 0, 30); }
@@ -74,9 +86,44 @@ void Autopilot::Track() {
     }
 }
 
+bool Autopilot::HandleOverlays() {
+    engine::SceneObject* root = runtime().findRoot("TestAdScreen");
+    auto* ad = root ? root->get<engine::TestAdScreen>() : nullptr;
+    engine::SceneObject* store = ad ? nullptr : runtime().findRoot("StoreConfirmDialog");
+    if (!ad && !store) {
+        overlaySince_ = -1;
+        return false;
+    }
+    // Scaled time stands still behind an ad; the eye's pause is measured on real time.
+    const double now = runtime().time().realTime;
+    if (overlaySince_ < 0) overlaySince_ = now;
+    if (now - overlaySince_ < 0.5) return true;
+    if (store) {
+        TapNamed(store, "ButtonCancel");  // nothing is bought with money
+    } else if (ad->canClose()) {
+        if (ad->rewarded()) ++stats.rewardedVideos;
+        TapNamed(root, "ButtonClose");
+    } else if (!ad->rewarded()) {
+        TapNamed(root, "ButtonSkip");
+    }
+    overlaySince_ = now;
+    return true;
+}
+
+engine::SceneObject* Autopilot::DueRewardButton() const {
+    PageMainGame* page = PageMainGame::Find();
+    if (!page) return nullptr;
+    for (auto [box, button] : {std::pair{page->getKeysBox.get(), "AddKeys"}, std::pair{page->getSkisBox.get(), "AddSkis"}}) {
+        auto* cooldown = box ? box->get<CooldownBox>() : nullptr;
+        if (cooldown && cooldown->CooldownOver()) return Modules::containMainGame->findDescendant(button);
+    }
+    return nullptr;
+}
+
 bool Autopilot::Settled(float seconds) const { return runtime().time().time - screenSince_ >= seconds; }
 
 void Autopilot::Decide() {
+    if (HandleOverlays()) return;
     if (!rateBox_)
         if (PageMainGame* page = PageMainGame::Find()) rateBox_ = page->rateBox;
     // Screens that wait for a tap, the most urgent first. Each is entered once; the pause lets its
@@ -89,6 +136,7 @@ void Autopilot::Decide() {
     else if (Shown(Modules::containOpenBox)) screen = "openBox";
     else if (Shown(Modules::containAchievement)) screen = "rankings";
     else if (rateBox_ && rateBox_->shown()) screen = "rate";
+    else if (ShownCooldownBox()) screen = "freeReward";
     else if (Modules::statusGame == StatusGame::menu && Shown(Modules::containMainGame)) screen = "menu";
     if (screen != lastScreen_) {
         lastScreen_ = screen;
@@ -120,8 +168,15 @@ void Autopilot::Decide() {
         if (Settled(0.5f)) TapNamed(rateBox_.get(), "ButtonClose");
         return;
     }
+    if (screen == "freeReward") {
+        CooldownBox* box = ShownCooldownBox();
+        if (Settled(0.5f)) TapNamed(box->object(), box->allowClick ? "ButtonViewAds" : "ButtonClose");
+        return;
+    }
     if (screen == "menu") {
-        if (Settled(menuPause)) TapNamed(Modules::containMainGame.get(), "TapToPlay");
+        if (!Settled(menuPause)) return;
+        if (engine::SceneObject* free = DueRewardButton()) TapNamed(free, free->name());
+        else TapNamed(Modules::containMainGame.get(), "TapToPlay");
         return;
     }
     if (Modules::statusGame == StatusGame::play) PlayRun();

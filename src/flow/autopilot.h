@@ -18,13 +18,15 @@ struct AutopilotStats {
     float bestScore = 0;
     long long coins = 0;  // picked up in all runs, the running one included
     std::vector<float> runSeconds;  // play time of each finished run
+    int rewardedVideos = 0;  // free-reward videos watched to their end
 };
 
 // A bot that plays the game through the same input a player uses: it queues pointer presses, drags and
 // taps on the engine's input, so the main page and the UI see nothing but touches. In a run it reads
 // the street ahead lane by lane and jumps, ducks or changes lane; it follows the tutorial; it taps
 // "play" on the menu, pays for a revival while it can afford one early in a run and declines
-// otherwise, and takes the result page straight into the next run.
+// otherwise, and takes the result page straight into the next run. It watches a free-reward video
+// whenever the menu offers one, skips other ads after a glance, and never buys anything in the store.
 class Autopilot : public engine::Cloneable<Autopilot> {
 public:
     float lookRange = 110;        // street units read ahead
@@ -56,6 +58,10 @@ private:
     void TapHeadStart();
     engine::Vec2 FreeSpot() const;
     bool Settled(float seconds) const;
+    // Ads and the store's confirmation sit over every screen; true when one took this frame.
+    bool HandleOverlays();
+    // The free-reward box whose video is due, or null.
+    engine::SceneObject* DueRewardButton() const;
 
     std::deque<Step> steps_;
     StatusGame lastStatus_ = StatusGame::menu;
@@ -68,5 +74,6 @@ private:
     int runCoins_ = 0;
     long long coinsBefore_ = 0;  // coins of the finished runs
     double cooldownUntil_ = 0;
+    double overlaySince_ = -1;  // real time the current ad or dialog was first seen
     ObjectHandle rateBox_;  // the menu's rating box, which is not in the shared state    // no new move before this time
 };

@@ -3,13 +3,9 @@
 #include "flow/message_buy_keys.h"
 #include "flow/message_game.h"
 #include "flow/message_save_me.h"
+#include "monetisation/cooldown_box.h"
 #include "platform/animation/animation_state_machine.h"
 #include "platform/core/scene_object.h"
-
-#if __has_include("monetisation/ad_manager.h")
-#include "monetisation/ad_manager.h"
-#define MAIN_PAGE_HAS_ADS 1
-#endif
 
 namespace main_page_calls {
 namespace {
@@ -44,19 +40,12 @@ void StartShowMessage(engine::SceneObject* box) {
 void ShowMessageBox(engine::SceneObject* box) {
     if (!box) return;
     if (auto* pause = box->get<MessageGame>()) return pause->ShowMessageBox();
+    if (auto* cooldown = box->get<CooldownBox>()) return cooldown->ShowMessageBox();
     box->send("ShowMessageBox");
 }
 
 void CallStart(engine::SceneObject* obj) {
     if (obj) obj->send("CallStart");
-}
-
-void ShowInterstitial() {
-#ifdef MAIN_PAGE_HAS_ADS
-    if constexpr (requires { AdManager::Instance(); }) {
-        if (auto* ads = AdManager::Instance()) ads->ShowInterstitial();
-    }
-#endif
 }
 
 bool RecorderStart() { return false; }

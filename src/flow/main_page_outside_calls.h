@@ -24,9 +24,6 @@ void StartShowMessage(engine::SceneObject* box);
 void ShowMessageBox(engine::SceneObject* box);
 void CallStart(engine::SceneObject* obj);
 
-// Services of later subsystems; nothing happens while they do not exist.
-void ShowInterstitial();
-
 // The gameplay recorder. This platform has no recording service yet: every call reports failure, so
 // the recorder buttons keep their idle look.
 bool RecorderStart();

@@ -7,6 +7,7 @@
 #include "flow/local_text.h"
 #include "flow/main_page_outside_calls.h"
 #include "flow/missions_controller.h"
+#include "monetisation/ad_manager.h"
 #include "flow/page_main_game.h"
 #include "locale/message_setting.h"
 #include "online/avatar_loader.h"
@@ -231,7 +232,7 @@ void PageMainGame::OpenPage(engine::SceneObject* root) const {
 
 void PageMainGame::ButtonPauseGameClick() {
     engine::logLine("Pause");
-    main_page_calls::ShowInterstitial();
+    if (AdManager* ads = AdManager::instance.get()) ads->ShowInterstitial();
     if (Modules::startViewOnline) return;
     main_page_calls::PlayFree(Modules::audioButton);
     OpenBox(mesGame.get());

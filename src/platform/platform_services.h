@@ -7,6 +7,10 @@ class DeviceFacts;
 class HttpClient;
 class LocationService;
 class SocialNetwork;
+class VideoAdNetwork;
+class InterstitialAdNetwork;
+class FallbackAdNetwork;
+class StorePackage;
 class NotificationScheduler;
 
 // The outside services the game reaches, installed by the program (or a test) before the game runs.
@@ -16,6 +20,11 @@ struct PlatformServices {
     HttpClient* http = nullptr;
     LocationService* location = nullptr;
     SocialNetwork* social = nullptr;
+    // The three advertising networks and the in-app purchase package.
+    VideoAdNetwork* videoAds = nullptr;
+    InterstitialAdNetwork* interstitialAds = nullptr;
+    FallbackAdNetwork* fallbackAds = nullptr;
+    StorePackage* store = nullptr;
     NotificationScheduler* notifications = nullptr;
 };
 

@@ -338,6 +338,8 @@ public:
     static void RewardShareFB(const engine::SocialResult& result);
     static bool CheckReceivedFB();
 
+    // Pays the pending rewarded video of kind "Skis" or "Key" (src/monetisation/modules_reward.cpp).
+    static void RewardKeysSkis();
     // Effect and music players (src/flow/modules_audio.cpp).
     static void PlayAudioClipFree(const AudioClipRef& audio, bool typeCoin);
     static void PlayAudioClipLoop(const AudioClipRef& audio, engine::SceneObject* tran);

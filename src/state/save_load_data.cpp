@@ -76,7 +76,7 @@ void SaveLoadData::SaveData(const std::string& varName, const std::string& data,
     if (!s) return;
     s->setString(varName, data);
     if (MaHoa) s->setString(varName + "mh", MaHoaVigenere(data, Key()));
-    s->flush();
+    Flush();
 }
 
 std::string SaveLoadData::LoadData(const std::string& varName, bool MaHoa) {
@@ -94,5 +94,24 @@ void SaveLoadData::DeleteVar(const std::string& varName) {
     if (!s) return;
     s->deleteKey(varName);
     s->deleteKey(varName + "mh");
-    s->flush();
+    Flush();
+}
+
+void SaveLoadData::Flush() {
+    if (openBatches_ > 0) return;
+    if (auto* s = store()) s->flush();
+}
+
+SaveLoadData::Batch::Batch() { ++openBatches_; }
+
+SaveLoadData::Batch::~Batch() {
+    if (!committed_) Commit();
+}
+
+bool SaveLoadData::Batch::Commit() {
+    if (committed_) return true;
+    committed_ = true;
+    if (--openBatches_ > 0) return true;  // the outer batch flushes
+    auto* s = store();
+    return s && s->flush();
 }

@@ -21,4 +21,23 @@ public:
 
     // The key in force: khoaBiMat, or the built-in default while it has not been set.
     static const std::string& Key();
+
+    // While one is alive, SaveData and DeleteVar leave the flush to it, so every value written inside
+    // reaches disk in one flush or not at all (a purchase's grant and its receipt mark).
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // Flushes now (the outermost batch only); true when everything is safely stored.
+        bool Commit();
+
+    private:
+        bool committed_ = false;
+    };
+
+private:
+    static void Flush();
+    static inline int openBatches_ = 0;
 };

@@ -102,12 +102,13 @@ TEST(ZorvikProgram, FlagsAreCheckedAndListed) {
     Result help = run(kProgram + " --help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* flag : {"--headless", "--server", "--data", "--size", "--language", "--autopilot", "--seconds",
-                             "--seed", "--screenshot", "--help"})
+                             "--seed", "--screenshot", "--ads", "--store", "--help"})
         EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
 
     const char* bad[] = {"--frobnicate", "--size 480", "--size 0x800", "--seconds soon", "--seconds -1",
                          "--seed x", "--server", "--server ftp://example", "--headless=yes",
-                         "--headless --screenshot shot.png"};
+                         "--headless --screenshot shot.png", "--ads maybe", "--ads video=sometimes",
+                         "--store closed"};
     for (const char* args : bad) {
         Result r = run(kProgram + " " + args);
         EXPECT_EQ(r.exitCode, 2) << args << ": " << r.output;

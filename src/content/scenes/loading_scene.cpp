@@ -1,4 +1,5 @@
 #include "content/flow/flow_look.h"
+#include "content/monetisation/monetisation_content.h"
 #include "content/scenes/effect_panel.h"
 #include "content/online/social_content.h"
 #include "content/scenes/game_resources.h"
@@ -63,6 +64,8 @@ void BuildLoadingScene(engine::Runtime& rt) {
     // Profile first: the resource holder's wait text needs the language.
     engine::SceneObject& boot = rt.create("LoadDataGame");
     boot.add<LoadDataGame>().listResources = kept.resources;
+    // After the profile: a purchase the store delivers again at start is granted on the loaded totals.
+    monetisation::BuildMonetisationServices(rt);
 
     engine::SceneObject& camera = rt.create("LoadingCamera");
     camera.addWith<engine::Camera>([](engine::Camera& c) { c.clearColor = kBackTop; });

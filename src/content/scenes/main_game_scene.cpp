@@ -3,6 +3,7 @@
 #include "content/flow/flow_content.h"
 #include "content/flow/flow_look.h"
 #include "content/online/social_content.h"
+#include "content/monetisation/monetisation_content.h"
 #include "content/scenes/effect_panel.h"
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/main_page_layout.h"
@@ -60,6 +61,7 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
     page.textTotalKeySave = buyKeys.textTotalKeySave;
     page.textButApply = buyKeys.textButApply;
     page.textButCancel = buyKeys.textButCancel;
+    monetisation::BuildStoreButtons(rt, *buyKeys.storeButtons, ModificationType::Key);
     flow::BonusFirstBox bonus = flow::BuildBonusFirstBox(rt, boxes);
     page.bonusFirstBox = bonus.root;
     page.textTitleBonusFirst = bonus.textTitleBonusFirst;
@@ -100,6 +102,9 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
     social::BuildMenuButtons(rt, *page.containUIMenu, page);
     page.missionsBox = flow::BuildMissionsBox(rt, boxes, camera).root;
     page.challengeBox = flow::BuildChallengeBox(rt, boxes, camera).root;
+    monetisation::CooldownBoxes free = monetisation::BuildCooldownBoxes(rt, boxes, page.textKey.get(), page.textSkis.get());
+    page.getKeysBox = free.getKeysBox;
+    page.getSkisBox = free.getSkisBox;
 }
 
 void WirePages(engine::Runtime& rt, PageMainGame& page) {

@@ -91,6 +91,31 @@ bool writeFileAtomically(const std::string& path, std::string_view contents,
     return true;
 }
 
+bool appendToFileDurably(const std::string& path, std::string_view contents) {
+    struct stat before {};
+    const bool existed = ::stat(path.c_str(), &before) == 0;
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        logFailure("open for append", path, errno);
+        return false;
+    }
+    if (!writeAll(fd, contents) || ::fsync(fd) != 0) {
+        int error = errno;
+        ::close(fd);
+        logFailure("append", path, error);
+        return false;
+    }
+    ::close(fd);
+    if (existed) return true;
+    // A new file's name lives in the folder: sync it too.
+    const std::string folder = parentFolder(path);
+    int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) return true;  // the data is synced; only the name may be lost on a power cut
+    ::fsync(dirFd);
+    ::close(dirFd);
+    return true;
+}
+
 std::optional<std::string> readWholeFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;

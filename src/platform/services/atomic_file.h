@@ -16,6 +16,11 @@ using AfterTempWritten = std::function<bool()>;
 bool writeFileAtomically(const std::string& path, std::string_view contents,
                          const AfterTempWritten& afterTempWritten = {});
 
+// Appends `contents` to `path` (created if missing) and syncs it before returning, so what was
+// appended survives the program being killed right after. A torn tail is possible only on a crash
+// in the middle of the write; readers must skip an incomplete last line. False (one log line) on failure.
+bool appendToFileDurably(const std::string& path, std::string_view contents);
+
 // The whole file, or nothing if it is missing or unreadable.
 std::optional<std::string> readWholeFile(const std::string& path);
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 
 namespace engine {
 
@@ -38,6 +39,10 @@ public:
 private:
     std::chrono::system_clock::time_point at_;
 };
+
+// Seconds from `from` to `to` on the calendar (negative when `to` is earlier), each read as a wall-clock
+// reading without a time zone: what a player sees on the device's clock.
+std::int64_t secondsBetween(const LocalDateTime& from, const LocalDateTime& to);
 
 // In the process's time zone (TZ), as the operating system sees it.
 LocalDateTime toLocalDateTime(std::chrono::system_clock::time_point at);
