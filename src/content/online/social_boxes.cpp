@@ -121,8 +121,9 @@ MessageLoginFB& BuildLoginBox(engine::Runtime& rt, engine::SceneObject& canvas, 
     box.inputName = &TextField(rt, panel, "InputName", {0, 76}, LocalText(social_texts::kNamePlaceholder));
 
     // The pictures in rows of three; the ring moves to the chosen one.
-    engine::SceneObject& ring = look::Node(rt, panel, "Selection", {0, 0}, {96, 96});
-    look::AddImage(ring, look::RingSprite(), look::kAccent).raycastTarget = false;
+    // White, so the ring stands out on every picture's colour (the yellow one included).
+    engine::SceneObject& ring = look::Node(rt, panel, "Selection", {0, 0}, {100, 100});
+    look::AddImage(ring, look::RingSprite(), look::kText).raycastTarget = false;
     for (int i = 0; i < pictureCount; ++i) {
         const float x = -110.0f + 110.0f * static_cast<float>(i % 3);
         const float y = -20.0f - 104.0f * static_cast<float>(i / 3);
