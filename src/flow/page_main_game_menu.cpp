@@ -204,6 +204,8 @@ void PageMainGame::ChangeAllLanguage() {
     ApplyLabel(textButHero, A, AllLanguages::menuHero);
     ApplyLabel(textButShop, A, AllLanguages::menuShop);
     ApplyLabel(textButOnline, A, AllLanguages::menuOnline);
+    ApplyLabel(textButShareFB, A, AllLanguages::menuShare);
+    ApplyLabel(textButInviteFB, A, AllLanguages::menuInvite);
     ApplyLabel(textButApply, A, AllLanguages::menuApply);
     ApplyLabel(textButCancel, A, AllLanguages::menuCancel);
     ApplyLabel(textFindOpponents, A, AllLanguages::menuFindOpponents);
