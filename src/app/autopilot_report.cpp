@@ -46,6 +46,8 @@ std::string autopilotReport(const HeadlessRun& run, const AutopilotStats& stats)
     line["rewarded_videos"] = stats.rewardedVideos;
     line["best_score"] = static_cast<long long>(std::floor(stats.bestScore));
     line["coins"] = stats.coins;
+    line["shop_visits"] = stats.shopVisits;
+    line["purchases"] = stats.purchases;
     line["peak_rss_mb"] = Rounded(PeakRssMb(), 1);
     return line.dump();
 }

@@ -65,6 +65,7 @@ void Autopilot::Track() {
         if (status == StatusGame::over && inRun_) {
             ++stats.crashes;
             lastCrash_ = now;
+            shopPending_ = visitShop;  // acted on once the run's result shows
         }
         if (status == StatusGame::menu && inRun_) {
             inRun_ = false;
@@ -134,6 +135,7 @@ void Autopilot::Decide() {
     else if (Shown(Modules::bonusFirstBox)) screen = "bonusFirst";
     else if (Shown(Modules::containHighScore)) screen = "highScore";
     else if (Shown(Modules::containOpenBox)) screen = "openBox";
+    else if (Shown(Modules::containShopItem)) screen = "shop";
     else if (Shown(Modules::containAchievement)) screen = "rankings";
     else if (rateBox_ && rateBox_->shown()) screen = "rate";
     else if (ShownCooldownBox()) screen = "freeReward";
@@ -157,11 +159,22 @@ void Autopilot::Decide() {
         if (Settled(0.5f)) TapNamed(Modules::bonusFirstBox.get(), "ButtonClose");
         return;
     }
-    if (screen == "highScore" || screen == "openBox" || screen == "rankings") {
-        engine::SceneObject* page = screen == "highScore" ? Modules::containHighScore.get()
-                                    : screen == "openBox"  ? Modules::containOpenBox.get()
-                                                           : Modules::containAchievement.get();
-        if (Settled(menuPause) && !TapNamed(page, "ButtonPlay")) TapNamed(page, "ButtonHome");
+    if (screen == "openBox") {
+        // One tap opens the box, the next (once the prize shows) goes on.
+        if (Settled(menuPause)) TapNamed(Modules::containOpenBox.get(), "TapArea");
+        return;
+    }
+    if (screen == "shop") {
+        if (Settled(menuPause)) ShopStep();
+        return;
+    }
+    if (screen == "highScore" || screen == "rankings") {
+        engine::SceneObject* page = screen == "highScore" ? Modules::containHighScore.get() : Modules::containAchievement.get();
+        // With coins to spend the way to the shop is through the menu.
+        if (shopPending_ && !ShopWorthVisiting()) shopPending_ = false;
+        const char* first = shopPending_ ? "ButtonHome" : "ButtonPlay";
+        const char* second = shopPending_ ? "ButtonPlay" : "ButtonHome";
+        if (Settled(menuPause) && !TapNamed(page, first)) TapNamed(page, second);
         return;
     }
     if (screen == "rate") {
@@ -175,6 +188,14 @@ void Autopilot::Decide() {
     }
     if (screen == "menu") {
         if (!Settled(menuPause)) return;
+        if (shopPending_ && ShopWorthVisiting() && TapNamed(Modules::containMainGame.get(), "Shop")) {
+            shopPending_ = false;
+            boxBought_ = upgradesDone_ = false;
+            shopScrolls_ = 0;
+            ++stats.shopVisits;
+            return;
+        }
+        shopPending_ = false;
         if (engine::SceneObject* free = DueRewardButton()) TapNamed(free, free->name());
         else TapNamed(Modules::containMainGame.get(), "TapToPlay");
         return;

@@ -19,6 +19,8 @@ struct AutopilotStats {
     long long coins = 0;  // picked up in all runs, the running one included
     std::vector<float> runSeconds;  // play time of each finished run
     int rewardedVideos = 0;  // free-reward videos watched to their end
+    int shopVisits = 0;
+    int purchases = 0;  // taps on a shop buy button the bot could afford
 };
 
 // A bot that plays the game through the same input a player uses: it queues pointer presses, drags and
@@ -27,6 +29,9 @@ struct AutopilotStats {
 // "play" on the menu, pays for a revival while it can afford one early in a run and declines
 // otherwise, and takes the result page straight into the next run. It watches a free-reward video
 // whenever the menu offers one, skips other ads after a glance, and never buys anything in the store.
+// Between runs with coins to spend it goes through the menu to the shop (autopilot_shop.cpp), buys
+// what it can afford with its coins — the coin magnet's upgrades first, then the cheapest other
+// upgrade, then a mystery box, which it opens — and plays on from there.
 class Autopilot : public engine::Cloneable<Autopilot> {
 public:
     float lookRange = 110;        // street units read ahead
@@ -35,6 +40,7 @@ public:
     float dodgeLead = 1.10f;      // seconds before a blocked lane at which to change lane
     int maxRevivalsPerRun = 2;    // revivals bought per run while keys last
     float menuPause = 0.6f;       // seconds between arriving on a screen and tapping on it
+    bool visitShop = true;        // spend the coins between runs
 
     AutopilotStats stats;
 
@@ -57,6 +63,16 @@ private:
     void DoubleTap();
     void TapHeadStart();
     engine::Vec2 FreeSpot() const;
+    // ---- Shop (autopilot_shop.cpp) ----
+    // Whether the coins buy anything the bot wants now.
+    bool ShopWorthVisiting() const;
+    void ShopStep();
+    // The next upgrade row to buy (magnet first, then the cheapest), or null when none is affordable.
+    engine::SceneObject* NextUpgrade(engine::SceneObject* panel) const;
+    // Taps the named object only where a tap there reaches it (not scrolled away or covered).
+    bool TapReachable(engine::SceneObject* root, const std::string& name);
+    // Drags a scrolling list up by `pixels`, to bring lower rows into view.
+    void ScrollUp(engine::SceneObject* list, float pixels);
     bool Settled(float seconds) const;
     // Ads and the store's confirmation sit over every screen; true when one took this frame.
     bool HandleOverlays();
@@ -75,5 +91,9 @@ private:
     long long coinsBefore_ = 0;  // coins of the finished runs
     double cooldownUntil_ = 0;
     double overlaySince_ = -1;  // real time the current ad or dialog was first seen
-    ObjectHandle rateBox_;  // the menu's rating box, which is not in the shared state    // no new move before this time
+    ObjectHandle rateBox_;  // the menu's rating box, which is not in the shared state
+    bool shopPending_ = false;   // a run ended since the last visit
+    bool boxBought_ = false;     // this visit's mystery box
+    bool upgradesDone_ = false;  // nothing more to upgrade on this visit
+    int shopScrolls_ = 0;        // drags on this visit's upgrade list
 };

@@ -8,6 +8,8 @@
 #include "online/load_list_enemy.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "progression/page_navigation.h"
+#include "progression/page_open_mystery_box.h"
 #include "state/modules.h"
 #include "world/high_items_controller.h"
 
@@ -154,7 +156,10 @@ void Modules::HandleGameOver() {
         flow_calls::OpenPage(containHighScore.get());
     } else if (totalMysteryBox >= 1) {
         nextPageOpenBox = "ShowAchievement";
-        flow_calls::OpenPage(containOpenBox.get());
+        engine::SceneObject* boxPage = containOpenBox.get();
+        if (boxPage) boxPage->setShown(true);
+        if (engine::SceneObject* main = containMainGame.get()) main->setShown(false);
+        if (auto* box = page_navigation::PageOn<PageOpenMysteryBox>(boxPage)) box->CallStart();
     } else {
         flow_calls::OpenPage(containAchievement.get());
     }

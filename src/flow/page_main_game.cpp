@@ -304,8 +304,8 @@ void PageMainGame::onFrame() {
         InputButtonUp();
         return;
     }
-    // 2.
-    if (rt.input().backKeyDown()) {
+    // 2. Only while the main page shows: on another page the back key is that page's.
+    if (rt.input().backKeyDown() && containMainGame && containMainGame->shown()) {
         if (!CheckNoMessageShow()) return;
         if (Modules::statusGame == StatusGame::play) ButtonPauseGameClick();
         else if (Modules::statusGame == StatusGame::menu) ButtonSettingClick();

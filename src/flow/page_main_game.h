@@ -136,6 +136,8 @@ private:
     bool PointerOnUi() const;
     void ReadTouch();
     void OpenBox(engine::SceneObject* box) const;
+    // Shows a page root and hides the main page; OpenPage also starts the page by message.
+    void ShowPageRoot(engine::SceneObject* root) const;
     void OpenPage(engine::SceneObject* root) const;
     void ShowPlusEffect(int change, engine::Vec3 location, engine::SceneObject* parent, const char* callName,
                         void (PageMainGame::*update)());

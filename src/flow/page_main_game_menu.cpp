@@ -20,6 +20,9 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "progression/button_item_buy.h"
+#include "progression/page_construct_hero.h"
+#include "progression/page_navigation.h"
+#include "progression/page_shop_items.h"
 
 namespace {
 
@@ -225,10 +228,15 @@ void PageMainGame::OpenBox(engine::SceneObject* box) const {
     main_page_calls::FireTrigger(box, "TriOpen");
 }
 
-void PageMainGame::OpenPage(engine::SceneObject* root) const {
+void PageMainGame::ShowPageRoot(engine::SceneObject* root) const {
     if (!root) return;
     root->setShown(true);
     if (auto* main = containMainGame.get()) main->setShown(false);
+}
+
+void PageMainGame::OpenPage(engine::SceneObject* root) const {
+    if (!root) return;
+    ShowPageRoot(root);
     main_page_calls::CallStart(Modules::GetChildGameObject(root, "MainCamera"));
 }
 
@@ -257,12 +265,16 @@ void PageMainGame::ButtonRankingClick() {
 
 void PageMainGame::ButtonHeroClick() {
     main_page_calls::PlayFree(Modules::audioButton);
-    OpenPage(containHeroConstruct.get());
+    engine::SceneObject* root = containHeroConstruct.get();
+    ShowPageRoot(root);
+    if (auto* heroes = page_navigation::PageOn<PageConstructHero>(root)) heroes->CallStart();
 }
 
 void PageMainGame::ButtonShopClick() {
     main_page_calls::PlayFree(Modules::audioButton);
-    OpenPage(containShopItem.get());
+    engine::SceneObject* root = containShopItem.get();
+    ShowPageRoot(root);
+    if (auto* shop = page_navigation::PageOn<PageShopItems>(root)) shop->CallStart();
 }
 
 void PageMainGame::ButtonOnlineClick() {

@@ -8,6 +8,8 @@
 #include "flow/page_main_game.h"
 #include "platform/log.h"
 #include "platform/platform_services.h"
+#include "progression/page_navigation.h"
+#include "progression/page_shop_items.h"
 #include "state/save_load_data.h"
 
 namespace {
@@ -27,6 +29,11 @@ std::uint64_t ParseReceipt(const std::string& text) {
 }
 
 bool Shown(const ObjectHandle& h) { return h && h->shown(); }
+
+// The shop page while it is on screen; its balances follow a grant.
+PageShopItems* ShownShop() {
+    return Shown(Modules::containShopItem) ? page_navigation::PageOn<PageShopItems>(Modules::containShopItem.get()) : nullptr;
+}
 
 }  // namespace
 
@@ -163,11 +170,13 @@ void Purchaser::Grant(const ProductIAP& entry) {
 void Purchaser::AddCoin(int quantity) {
     Modules::totalCoin = Plus(Modules::totalCoin, quantity);
     Modules::SaveCoin();
+    if (PageShopItems* shop = ShownShop()) shop->UpdateCoins();
 }
 
 void Purchaser::AddKey(int quantity) {
     Modules::totalKey = Plus(Modules::totalKey, quantity);
     Modules::SaveKey();
+    if (PageShopItems* shop = ShownShop()) shop->UpdateKeys();
     if (Shown(Modules::containMainGame))
         if (PageMainGame* page = PageMainGame::Find()) page->UpdateKeys();
 }

@@ -22,6 +22,7 @@
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_canvas.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_model_view.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 #include "screenshot_checks.h"
@@ -389,4 +390,39 @@ TEST_F(DesktopRender, MaterialTextureIsUpright) {
     EXPECT_LT(topRight.r, 60);
     EXPECT_GT(bottomLeft.b, 200);
     EXPECT_LT(bottomLeft.r, 60);
+}
+
+// A model view draws its 3D children inside its own rect, in canvas units from the rect's centre,
+// with depth: a near box listed first still covers a far one behind it; nothing spills out of the rect.
+TEST_F(DesktopRender, ModelViewDrawsItsChildrenWithDepthInsideItsRect) {
+    SceneObject& canvas = rt.create("Canvas");
+    canvas.add<UiCanvas>().referenceResolution = {kWidth, kHeight};
+    canvas.add<UiRect>();
+    SceneObject& holder = rt.create("Holder", &canvas);
+    holder.addWith<UiRect>([](UiRect& r) {
+        r.sizeDelta = {120, 120};
+        r.anchoredPosition = {40, 0};
+    });
+    holder.add<UiModelView>();
+    auto unlit = [](const char* name, Color c) {
+        auto m = std::make_shared<Material>(name, c);
+        m->setUnlit(true);
+        return m;
+    };
+    SceneObject& nearBox = rt.create("Near", &holder);
+    nearBox.setLocalPosition({0, 0, -50});
+    nearBox.add<MeshRenderer>(shapes::box({40, 40, 40}), unlit("Red", {1, 0, 0, 1}));
+    SceneObject& farBox = rt.create("Far", &holder);
+    farBox.setLocalPosition({0, 0, 60});
+    farBox.add<MeshRenderer>(shapes::box({300, 300, 10}), unlit("Blue", {0, 0, 1, 1}));
+    // A world camera never sees what stands in a model view.
+    camera->object()->setLocalPosition({0, 0, -1000});
+
+    Image shot = frame();
+    auto isBlue = [](Rgb p) { return p.b > 150 && p.r < 80 && p.g < 80; };
+    // Rect centre: x = 120 + 40, y = 160 (from the bottom).
+    EXPECT_TRUE(isRed(pixelAt(shot, 160, kHeight - 1 - 160))) << "the near box covers the far one";
+    EXPECT_TRUE(isBlue(pixelAt(shot, 160 + 50, kHeight - 1 - 160))) << "the far box fills the rest of the rect";
+    EXPECT_FALSE(isBlue(pixelAt(shot, 160 - 65, kHeight - 1 - 160))) << "nothing is drawn left of the rect";
+    EXPECT_FALSE(isBlue(pixelAt(shot, 160, kHeight - 1 - 225))) << "nothing is drawn above the rect";
 }

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Values, Sensitivity,
                          ::testing::Values(SensitivityCase{60, 48}, SensitivityCase{50, 50}, SensitivityCase{100, 40},
                                            SensitivityCase{0, 60}, SensitivityCase{57, 49}, SensitivityCase{43, 51}));
 
-TEST_F(MainPage, AStandInPageLeadsBackIntoTheNextRun) {
+TEST_F(MainPage, PlayOnTheShopStartsTheNextRunAtOnce) {
     Page()->ButtonShopClick();
     Frames(1);
     EXPECT_TRUE(Modules::containShopItem->shown());

@@ -11,6 +11,7 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_canvas.h"
 #include "platform/ui/ui_text.h"
+#include "progression/page_open_mystery_box.h"
 #include "state/modules.h"
 #include "state/save_load_data.h"
 
@@ -39,7 +40,7 @@ protected:
         canvas.add<engine::UiCanvas>();
         Modules::containMainGame = &rt.create("ContainMainGame");
         Modules::containHighScore = &PageRoot("ContainHighScore", highScorePage);
-        Modules::containOpenBox = &PageRoot("ContainOpenBox", openBoxPage);
+        Modules::containOpenBox = &BoxPageRoot();
         Modules::containAchievement = &PageRoot("ContainAchievement", achievementPage);
     }
     ~FlowFixture() override {
@@ -109,10 +110,16 @@ protected:
     engine::ScriptedHttpClient http;
     engine::SceneObject& canvas = rt.create("Canvas");
     PageProbe* highScorePage = nullptr;
-    PageProbe* openBoxPage = nullptr;
+    PageOpenMysteryBox* openBoxPage = nullptr;  // the real page: the run end starts it directly
     PageProbe* achievementPage = nullptr;
 
 private:
+    engine::SceneObject& BoxPageRoot() {
+        engine::SceneObject& root = rt.create("ContainOpenBox");
+        openBoxPage = &rt.create("MainCamera", &root).add<PageOpenMysteryBox>();
+        root.setShown(false);
+        return root;
+    }
     engine::SceneObject& PageRoot(const std::string& name, PageProbe*& probe) {
         engine::SceneObject& root = rt.create(name);
         probe = &rt.create("MainCamera", &root).add<PageProbe>();

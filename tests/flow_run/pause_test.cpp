@@ -106,7 +106,8 @@ TEST_F(PauseTest, GoingHomeKeepsCoinsAndBestScoreWithoutAResultPage) {
     EXPECT_EQ(Modules::totalCoin, 30);
     EXPECT_EQ(Stored("SaveCoin"), "30");
     EXPECT_FALSE(Modules::autoTapPlay);
-    EXPECT_EQ(highScorePage->starts + achievementPage->starts + openBoxPage->starts, 0);
+    EXPECT_EQ(highScorePage->starts + achievementPage->starts, 0);
+    EXPECT_FALSE(Modules::containOpenBox->shownSelf());
 }
 
 }  // namespace

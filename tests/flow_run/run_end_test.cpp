@@ -35,7 +35,8 @@ TEST_F(RunEndTest, TheEndOfARunOpensTheRightPageAndKeepsCoinsAndBest) {
         Modules::totalMysteryBox = c.mysteryBoxes;
         Modules::nextPageOpenBox = "";
         Modules::containMainGame->setShown(true);
-        int before[] = {highScorePage->starts, openBoxPage->starts, achievementPage->starts};
+        int before[] = {highScorePage->starts, achievementPage->starts};
+        openBoxPage->openDone = true;  // what the last box left; a start makes the page ready again
         for (auto* root : {&Modules::containHighScore, &Modules::containOpenBox, &Modules::containAchievement})
             (*root)->setShown(false);
 
@@ -47,8 +48,8 @@ TEST_F(RunEndTest, TheEndOfARunOpensTheRightPageAndKeepsCoinsAndBest) {
         EXPECT_FALSE(Modules::containMainGame->shownSelf());
         std::string page = c.page;
         EXPECT_EQ(highScorePage->starts - before[0], page == "high score" ? 1 : 0);
-        EXPECT_EQ(openBoxPage->starts - before[1], page == "mystery box" ? 1 : 0);
-        EXPECT_EQ(achievementPage->starts - before[2], page == "rankings" ? 1 : 0);
+        EXPECT_EQ(!openBoxPage->openDone, page == "mystery box");
+        EXPECT_EQ(achievementPage->starts - before[1], page == "rankings" ? 1 : 0);
         EXPECT_EQ(Modules::containHighScore->shownSelf(), page == "high score");
         EXPECT_EQ(Modules::containOpenBox->shownSelf(), page == "mystery box");
         EXPECT_EQ(Modules::containAchievement->shownSelf(), page == "rankings");

@@ -4,6 +4,7 @@
 #include "content/flow/flow_look.h"
 #include "content/online/social_content.h"
 #include "content/monetisation/monetisation_content.h"
+#include "content/progression/progression_content.h"
 #include "content/scenes/effect_panel.h"
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/main_page_layout.h"
@@ -16,9 +17,11 @@
 #include "online/facebook_controller.h"
 #include "locale/message_list_language.h"
 #include "locale/message_setting.h"
+#include "platform/core/layers.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_canvas.h"
+#include "progression/list_character_use.h"
 #include "world/terrain_controller.h"
 
 namespace content {
@@ -31,9 +34,15 @@ engine::SceneObject& CanvasRoot(engine::Runtime& rt, const std::string& name, in
     return root;
 }
 
-void WireTemplates(engine::Runtime& rt, PageMainGame& page) {
-    Modules::listHeroUse = BuildHeroTemplates(rt);
-    Modules::listSkisUse = BuildBoardTemplates(rt);
+// The catalogue of heroes and boards, handed to the shared state when the scene starts.
+ListCharacterUse& WireCatalogue(engine::Runtime& rt) {
+    return rt.create("ListCharacterUse").addWith<ListCharacterUse>([&](ListCharacterUse& c) {
+        c.listHeroUse = BuildHeroTemplates(rt);
+        c.listSkisUse = BuildBoardTemplates(rt);
+    });
+}
+
+PowerUpModels WireTemplates(engine::Runtime& rt, PageMainGame& page) {
     PowerUpModels models = BuildPowerUpModels(rt);
     page.itemShoeLeft = models.shoeLeft;
     page.itemShoeRight = models.shoeRight;
@@ -48,6 +57,7 @@ void WireTemplates(engine::Runtime& rt, PageMainGame& page) {
     companions::TimerPanelTemplates panels = companions::BuildTimerPanelTemplates(rt);
     page.panelShowEatItemsLeft = panels.left;
     page.panelShowEatItemsRight = panels.right;
+    return models;
 }
 
 // The run's boxes on their own canvas above the page layers.
@@ -107,12 +117,12 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
     page.getSkisBox = free.getSkisBox;
 }
 
-void WirePages(engine::Runtime& rt, PageMainGame& page) {
-    page.containHeroConstruct = BuildPageRoot(rt, "ContainHeroConstruct", "Heroes").root;
+void WirePages(engine::Runtime& rt, PageMainGame& page, const ListCharacterUse& catalogue, const PowerUpModels& models) {
+    page.containHeroConstruct = &BuildHeroPage(rt, catalogue);
     page.containAchievement = BuildPageRoot(rt, "ContainAchievement", "Top Run").root;
-    page.containShopItem = BuildPageRoot(rt, "ContainShopItem", "Shop").root;
+    page.containShopItem = &BuildShopPage(rt, models, catalogue);
     page.containHighScore = BuildPageRoot(rt, "ContainHighScore", "High Score").root;
-    page.containOpenBox = BuildPageRoot(rt, "ContainOpenBox", "Mystery Box").root;
+    page.containOpenBox = &BuildBoxPage(rt);
 }
 
 void WireDebugOverlay(engine::Runtime& rt) {
@@ -131,6 +141,7 @@ void WireDebugOverlay(engine::Runtime& rt) {
 
 void BuildMainGameScene(engine::Runtime& rt) {
     engine::Runtime::Build build(rt);
+    const ListCharacterUse& catalogue = WireCatalogue(rt);
 
     // The main page root holds the menu and HUD layers and, at run time, the hero and the chaser.
     engine::SceneObject& mainRoot = CanvasRoot(rt, "ContainMainGame", 0);
@@ -140,6 +151,8 @@ void BuildMainGameScene(engine::Runtime& rt) {
     camera.addWith<engine::Camera>([](engine::Camera& c) {
         c.clearColor = engine::Color(0.55f, 0.75f, 0.95f, 1);
         c.farClip = 600;
+        // The unlit layer holds only the selection page's idle thumbnails, which the page draws itself.
+        c.cullingMask = engine::kAllLayers & ~engine::layers::mask({"QTV-Night"});
     });
     StreetCamera street = AddStreetToCamera(rt, camera);
     companions::SetupFollowCamera(camera);
@@ -148,12 +161,12 @@ void BuildMainGameScene(engine::Runtime& rt) {
     page.parentCam = &rig;
     page.panelFakeCity = street.fakeCity;
 
-    WireTemplates(rt, page);
+    const PowerUpModels models = WireTemplates(rt, page);
     RivalEffect rival = BuildMainPageLayout(rt, mainRoot, page);
     street.terrain->effectAvatar = rival.effectAvatar;
     street.terrain->containEffectAvatar = rival.containEffectAvatar;
     WireBoxes(rt, camera, page, street.curvedWorld);
-    WirePages(rt, page);
+    WirePages(rt, page, catalogue, models);
     WireDebugOverlay(rt);
     flow::BuildReminder(rt, CanvasRoot(rt, "Notices", 35));
     // The game opens from behind the loading screen's closed curtain.

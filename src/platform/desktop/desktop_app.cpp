@@ -70,6 +70,7 @@ bool DesktopApp::init(std::string& error) {
     ui_->setLanguage(options_.language);
     const char* header = options_.embeddedGl ? gl::kEmbeddedShaderHeader : gl::kDesktopShaderHeader;
     if (!scene_->init(header, error) || !ui_->init(header, error)) return false;
+    ui_->setModelDrawer([this](const UiDrawItem& item, Vec2 viewport) { scene_->drawModelView(item, viewport); });
 
     rt_.system<UiSystem>().setTextMeasurer(ui_->measurer());
     if (options_.audio) rt_.system<SdlAudioOutput>();

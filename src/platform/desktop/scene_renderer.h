@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/desktop/gl/gpu_mesh_cache.h"
@@ -14,9 +15,13 @@ class Runtime;
 class Camera;
 class Material;
 class RenderSettings;
+class SceneObject;
+class MeshRenderer;
+struct UiDrawItem;
 
 // Draws the 3D scene through the main camera: opaque renderers, transparent ones far to near, then
-// particles as camera-facing quads. Needs a current GL context.
+// particles as camera-facing quads; and, called by the UI renderer in the UI's order, the 3D objects
+// of a UiModelView (scene_renderer_model_view.cpp). Needs a current GL context.
 class SceneRenderer {
 public:
     explicit SceneRenderer(gl::TextureCache& textures) : textures_(textures) {}
@@ -28,6 +33,8 @@ public:
     bool init(const char* shaderHeader, std::string& error);
     // Clears to the main camera's colour (black without a camera) and draws.
     void render(Runtime& rt, Vec2 viewportPixels);
+    // Draws a UiModelView item's objects inside its rect (and its clip), over what is drawn already.
+    void drawModelView(const UiDrawItem& item, Vec2 viewportPixels);
 
     std::size_t drawnLastFrame() const { return drawn_; }
     std::size_t culledLastFrame() const { return list_.culled; }
@@ -38,6 +45,12 @@ private:
     void draw(const DrawItem& item, const RenderSettings& settings);
     void drawParticles(Runtime& rt, const Camera& camera, const RenderSettings& settings);
     gl::GLuint materialTexture(const Material& material);
+    struct ViewPart {
+        const MeshRenderer* renderer;
+        Mat4 model;
+        Vec3 scale;
+    };
+    void collectViewParts(const SceneObject& parent, const Mat4& toHolder, Vec3 scale);
 
     gl::TextureCache& textures_;
     gl::ShaderProgram program_;
@@ -45,6 +58,7 @@ private:
     DrawList list_;
     std::shared_ptr<Mesh> particles_ = std::make_shared<Mesh>();
     gl::GLuint particleTexture_ = 0;
+    std::vector<ViewPart> viewOpaque_, viewTransparent_;
     std::size_t drawn_ = 0;
     std::uint64_t frames_ = 0;
 };

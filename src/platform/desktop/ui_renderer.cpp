@@ -80,7 +80,7 @@ UiRenderer::Batch& UiRenderer::batchFor(GLuint texture, bool coverage, const UiD
     if (!batches_.empty()) {
         Batch& last = batches_.back();
         bool sameClip = last.clipped == item.clipped && (!item.clipped || last.clip == item.clipRect);
-        if (last.texture == texture && last.coverage == coverage && sameClip) return last;
+        if (!last.model && last.texture == texture && last.coverage == coverage && sameClip) return last;
     }
     Batch b;
     b.first = vertices_.size();
@@ -278,6 +278,12 @@ void UiRenderer::build(const std::vector<UiDrawItem>& items) {
             addImage(item);
         else if (item.kind == UiDrawItem::Kind::text && item.text)
             addText(item);
+        else if (item.kind == UiDrawItem::Kind::model && item.model) {
+            Batch b;
+            b.first = vertices_.size();
+            b.model = &item;
+            batches_.push_back(b);
+        }
     }
 }
 
@@ -291,18 +297,7 @@ void UiRenderer::uploadAtlas() {
     atlas_.clearDirty();
 }
 
-void UiRenderer::draw(const std::vector<UiDrawItem>& items, Vec2 viewport) {
-    ++frame_;
-    const std::uint64_t generation = atlas_.generation();
-    build(items);
-    // A full atlas is reset in the middle of a layout, which spoils the quads made before it: once more.
-    if (atlas_.generation() != generation) build(items);
-    if (frame_ % 120 == 0)
-        for (auto it = layouts_.begin(); it != layouts_.end();)
-            it = frame_ - it->second.lastFrame > 120 ? layouts_.erase(it) : std::next(it);
-    if (vertices_.empty()) return;
-    uploadAtlas();
-
+void UiRenderer::beginUiState(Vec2 viewport) {
     Viewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
     Disable(DEPTH_TEST);
     Disable(CULL_FACE);
@@ -315,8 +310,29 @@ void UiRenderer::draw(const std::vector<UiDrawItem>& items, Vec2 viewport) {
     ActiveTexture(TEXTURE0);
     BindVertexArray(vao_);
     BindBuffer(ARRAY_BUFFER, vbo_);
+}
+
+void UiRenderer::draw(const std::vector<UiDrawItem>& items, Vec2 viewport) {
+    ++frame_;
+    const std::uint64_t generation = atlas_.generation();
+    build(items);
+    // A full atlas is reset in the middle of a layout, which spoils the quads made before it: once more.
+    if (atlas_.generation() != generation) build(items);
+    if (frame_ % 120 == 0)
+        for (auto it = layouts_.begin(); it != layouts_.end();)
+            it = frame_ - it->second.lastFrame > 120 ? layouts_.erase(it) : std::next(it);
+    if (batches_.empty()) return;
+    uploadAtlas();
+
+    beginUiState(viewport);
     BufferData(ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), DYNAMIC_DRAW);
     for (const auto& b : batches_) {
+        if (b.model) {
+            if (!modelDrawer_) continue;
+            modelDrawer_(*b.model, viewport);
+            beginUiState(viewport);
+            continue;
+        }
         if (b.count == 0) continue;
         if (b.clipped) {
             Enable(SCISSOR_TEST);

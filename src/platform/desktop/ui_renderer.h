@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,11 @@ public:
     void render(Runtime& rt, Vec2 viewportPixels);
     void draw(const std::vector<UiDrawItem>& items, Vec2 viewportPixels);
 
+    // Draws the 3D objects of a model item (UiModelView) in its place in the UI order; the UI state is
+    // set up again afterwards, so the drawer may change any GL state but the framebuffer.
+    using ModelDrawer = std::function<void(const UiDrawItem& item, Vec2 viewportPixels)>;
+    void setModelDrawer(ModelDrawer drawer) { modelDrawer_ = std::move(drawer); }
+
     // The UI language picks CJK glyph variants and the shaping language.
     void setLanguage(std::string code) { language_ = std::move(code); }
     text::TextEngine& textEngine() { return engine_; }
@@ -47,6 +53,7 @@ private:
         bool coverage = false;
         bool clipped = false;
         UiRectF clip;
+        const UiDrawItem* model = nullptr;  // a model item drawn between the batches around it
     };
     struct CachedLayout {
         text::TextLayout layout;
@@ -62,6 +69,7 @@ private:
     void triangle(Vec2 a, Vec2 b, Vec2 c, Vec2 ua, Vec2 ub, Vec2 uc, Color col);
     gl::GLuint spriteTexture(const UiDrawItem& item);
     void uploadAtlas();
+    void beginUiState(Vec2 viewport);
 
     gl::TextureCache& textures_;
     gl::ShaderProgram program_;
@@ -77,6 +85,7 @@ private:
     std::vector<Batch> batches_;
     std::map<std::string, CachedLayout> layouts_;
     std::uint64_t frame_ = 0;
+    ModelDrawer modelDrawer_;
 };
 
 }  // namespace engine

@@ -8,15 +8,17 @@ namespace engine {
 
 class Gradient;
 class UiImage;
+class UiModelView;
 class UiText;
 
 // One element for the renderer, in draw order (later items on top). Pointers stay valid until the
 // scene next changes (use the list in the frame it was collected).
 struct UiDrawItem {
-    enum class Kind { image, text };
+    enum class Kind { image, text, model };
     Kind kind = Kind::image;
     const UiImage* image = nullptr;  // Kind::image: sprite, type (simple/sliced/filled), fill fields
     const UiText* text = nullptr;    // Kind::text: string, font, alignment, overflow, rich text
+    const UiModelView* model = nullptr;  // Kind::model: the 3D objects under it (pixelScale: its own)
     // The element's quad in window pixels: lower-left, lower-right, upper-right, upper-left. For an
     // image, already fitted to the sprite's aspect and cut by a horizontal/vertical fill.
     std::array<Vec2, 4> corners;

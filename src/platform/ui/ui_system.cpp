@@ -8,6 +8,7 @@
 #include "platform/ui/ui_content_size_fitter.h"
 #include "platform/ui/ui_graphic.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_model_view.h"
 #include "platform/ui/ui_interactive.h"
 #include "platform/ui/ui_layout_group.h"
 #include "platform/ui/ui_rect.h"
@@ -310,6 +311,9 @@ const std::vector<UiDrawItem>& UiSystem::collectDrawList() {
                     item.kind = UiDrawItem::Kind::text;
                     item.text = text;
                     item.fontSizePixels = text->resolvedFontSize(*measurer_, local.size) * scale;
+                } else if (auto* model = dynamic_cast<UiModelView*>(g)) {
+                    item.kind = UiDrawItem::Kind::model;
+                    item.model = model;
                 } else {
                     continue;
                 }
@@ -317,6 +321,9 @@ const std::vector<UiDrawItem>& UiSystem::collectDrawList() {
                 Vec2 hi{lo.x + local.size.x * quad.size.x, lo.y + local.size.y * quad.size.y};
                 const Vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
                 for (int i = 0; i < 4; ++i) item.corners[i] = s.frame.toCanvas.apply(corners[i]) * scale;
+                // A model view scales its objects by the rect's own pixels per unit (animated scales too).
+                if (item.kind == UiDrawItem::Kind::model && local.size.x > 0)
+                    item.pixelScale = (item.corners[1] - item.corners[0]).length() / local.size.x;
                 drawList_.push_back(item);
             }
         });
