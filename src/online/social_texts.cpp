@@ -42,7 +42,7 @@ const Texts kShareTitle = {
     "ĐĂNG LÊN MẠNG NỘI BỘ",
 };
 const Texts kShareButton = {
-    "POST", "ОПУБЛИКОВАТЬ", "PUBLIER", "POSTEN", "PUBLICAR", "PUBLICAR", "نشر", "投稿", "게시", "发布", "ĐĂNG",
+    "Post", "Опубликовать", "Publier", "Posten", "Publicar", "Publicar", "نشر", "投稿", "게시", "发布", "Đăng",
 };
 const Texts kRequestNote = {
     "Names of the players, separated by commas",
@@ -58,7 +58,7 @@ const Texts kRequestNote = {
     "Tên người chơi, cách nhau bằng dấu phẩy",
 };
 const Texts kRequestButton = {
-    "SEND", "ОТПРАВИТЬ", "ENVOYER", "SENDEN", "ENVIAR", "ENVIAR", "إرسال", "送信", "보내기", "发送", "GỬI",
+    "Send", "Отправить", "Envoyer", "Senden", "Enviar", "Enviar", "إرسال", "送信", "보내기", "发送", "Gửi",
 };
 const Texts kLoginFirst = {
     "Log in to the local network first.",
