@@ -1,7 +1,5 @@
 #include "app/autopilot_report.h"
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cmath>
 #include <sstream>
@@ -20,10 +18,14 @@ float Percentile(std::vector<float> values, double p) {
     return values[k];
 }
 
-double PeakRssMb() {
-    rusage usage{};
-    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux reports kilobytes
+// The frame cost percentile over the frames of game time [from, to) seconds (60 frames a second).
+float WindowPercentile(const std::vector<float>& frames, double from, double to, double p) {
+    const auto first = static_cast<std::size_t>(std::max(0.0, from * 60));
+    const auto last = std::min(frames.size(), static_cast<std::size_t>(std::max(0.0, to * 60)));
+    if (first >= last) return 0;
+    return Percentile(std::vector<float>(frames.begin() + static_cast<std::ptrdiff_t>(first),
+                                         frames.begin() + static_cast<std::ptrdiff_t>(last)),
+                      p);
 }
 
 double Rounded(double v, int digits) {
@@ -48,7 +50,15 @@ std::string autopilotReport(const HeadlessRun& run, const AutopilotStats& stats)
     line["coins"] = stats.coins;
     line["shop_visits"] = stats.shopVisits;
     line["purchases"] = stats.purchases;
-    line["peak_rss_mb"] = Rounded(PeakRssMb(), 1);
+    line["peak_rss_mb"] = Rounded(peakRssMb(), 1);
+    // A run of twenty minutes or more also says whether it stayed flat: memory after the first ten
+    // minutes, and the frame cost of the first and the last ten.
+    if (run.simSeconds >= 1200) {
+        line["peak_rss_mb_at_600s"] = Rounded(run.peakRssMbAt600s, 1);
+        line["frame_us_p99_first_600s"] = Rounded(WindowPercentile(run.frameMicros, 0, 600, 0.99), 1);
+        line["frame_us_p99_last_600s"] =
+            Rounded(WindowPercentile(run.frameMicros, run.simSeconds - 600, run.simSeconds, 0.99), 1);
+    }
     return line.dump();
 }
 

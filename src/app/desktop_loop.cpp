@@ -5,18 +5,27 @@
 #include "app/run_loops.h"
 #include "platform/core/runtime.h"
 #include "platform/desktop/desktop_app.h"
+#include "platform/desktop/recording/desktop_recording_service.h"
+#include "platform/platform_services.h"
 
-int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string& language, const FrameHooks& hooks) {
+int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string& language, const FrameHooks& hooks,
+               const std::string& recordingsFolder) {
     engine::DesktopOptions desktop;
     desktop.width = options.width;
     desktop.height = options.height;
     desktop.language = language;
+    desktop.recordingsFolder = recordingsFolder;
     engine::DesktopApp app(rt, desktop);
     std::string error;
     if (!app.init(error)) {
         std::cerr << "zorvik: cannot start the window: " << error << "\n";
         return 1;
     }
+    // The game finds the recorder among the platform services; it goes with the window.
+    struct InstallRecorder {
+        explicit InstallRecorder(engine::RecordingService* r) { engine::services().recorder = r; }
+        ~InstallRecorder() { engine::services().recorder = nullptr; }
+    } install(app.recordingService());
     while (!quitSignalled() && !(hooks.quit && hooks.quit())) {
         if (options.seconds && rt.time().realTime >= *options.seconds) break;
         if (hooks.beforeFrame) hooks.beforeFrame();

@@ -1,5 +1,7 @@
 #include <chrono>
 
+#include <sys/resource.h>
+
 #include "app/quit_signal.h"
 #include "app/run_loops.h"
 #include "platform/core/runtime.h"
@@ -18,8 +20,15 @@ HeadlessRun runHeadless(engine::Runtime& rt, const AppOptions& options, const Fr
         rt.frame(kStep);
         run.frameMicros.push_back(std::chrono::duration<float, std::micro>(Clock::now() - frameStart).count());
         ++run.frames;
+        if (run.peakRssMbAt600s == 0 && rt.time().realTime >= 600) run.peakRssMbAt600s = peakRssMb();
     }
     run.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     run.simSeconds = rt.time().realTime;
     return run;
+}
+
+double peakRssMb() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux reports kilobytes
 }

@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
     }
 #endif
 
+    if (options.record && options.headless)
+        engine::logLine("--record: recording needs the window; this headless run records nothing");
     installQuitSignals();
     if (options.seed) engine::random::seed(*options.seed);
     const std::string language = !options.language.empty()
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
         engine::SceneObject& bot = rt.create("Autopilot");
         bot.keepAcrossSceneLoads();
         autopilot = &bot.add<Autopilot>();
+        autopilot->recordRuns = options.record;
     }
     rt.loadScene(std::string(options.demo ? kDemoSceneName : content::kLoadingScene));
 
@@ -76,7 +79,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 #ifdef ZORVIK_HAS_DESKTOP
-    return runDesktop(rt, options, language.empty() ? "EN" : language, hooks);
+    return runDesktop(rt, options, language.empty() ? "EN" : language, hooks, dataDirectory + "/recordings");
 #else
     return 2;
 #endif

@@ -21,11 +21,19 @@ struct HeadlessRun {
     double simSeconds = 0;
     double wallMs = 0;
     std::vector<float> frameMicros;
+    // Peak memory when the first ten minutes of game time had passed (0 for a shorter run), so a long
+    // run shows whether memory stays flat after the game has seen every page once.
+    double peakRssMbAt600s = 0;
 };
+
+// The most memory this process has held so far, in MB.
+double peakRssMb();
 
 // Runs fixed 1/60 s frames as fast as the machine allows until --seconds of game time have passed (or
 // the program is asked to stop).
 HeadlessRun runHeadless(engine::Runtime& rt, const AppOptions& options, const FrameHooks& hooks);
 #ifdef ZORVIK_HAS_DESKTOP
-int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string& language, const FrameHooks& hooks);
+// Gameplay recordings go into `recordingsFolder`.
+int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string& language, const FrameHooks& hooks,
+               const std::string& recordingsFolder);
 #endif

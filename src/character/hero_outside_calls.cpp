@@ -22,7 +22,11 @@ namespace {
 // The chaser is created under the main page's root.
 std::vector<EnemyController*> Chasers() { return FindAll<EnemyController>(Modules::containMainGame.get()); }
 
-std::vector<PageMainGame*> MainPages() { return FindAll<PageMainGame>(Modules::containMainGame.get()); }
+// The main page sits on the main camera, outside the main page's root.
+std::vector<PageMainGame*> MainPages() {
+    PageMainGame* page = PageMainGame::Find();
+    return page ? std::vector<PageMainGame*>{page} : std::vector<PageMainGame*>{};
+}
 
 }  // namespace
 

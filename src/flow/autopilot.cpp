@@ -61,10 +61,12 @@ void Autopilot::Track() {
             runStart_ = now;
             runCoins_ = 0;
             lastTimeSaveMe_ = 0;
+            recordDue_ = recordRuns;
         }
         if (status == StatusGame::over && inRun_) {
             ++stats.crashes;
             lastCrash_ = now;
+            stopDue_ = recordRuns;
             shopPending_ = visitShop;  // acted on once the run's result shows
         }
         if (status == StatusGame::menu && inRun_) {
@@ -127,6 +129,7 @@ void Autopilot::Decide() {
     if (HandleOverlays()) return;
     if (!rateBox_)
         if (PageMainGame* page = PageMainGame::Find()) rateBox_ = page->rateBox;
+    if (TapRecorder()) return;
     // Screens that wait for a tap, the most urgent first. Each is entered once; the pause lets its
     // opening animation end as a player's eye would.
     std::string screen;
@@ -268,6 +271,19 @@ void Autopilot::FollowGuide() {
         case 4: DoubleTap(); break;
         default: TapHeadStart(); break;  // the last step asks for the head start
     }
+}
+
+bool Autopilot::TapRecorder() {
+    PageMainGame* page = PageMainGame::Find();
+    if (!page || (!recordDue_ && !stopDue_)) return false;
+    if (stopDue_) {
+        stopDue_ = recordDue_ = false;
+        // The crash may already have stopped it.
+        return page->statusRecord != 0 && TapNamed(page->containUIPlay.get(), "ButtonStopRecord");
+    }
+    if (Modules::statusGame != StatusGame::play) return false;
+    recordDue_ = false;
+    return TapNamed(page->containUIPlay.get(), "ButtonRecord");
 }
 
 void Autopilot::TapHeadStart() {

@@ -40,6 +40,7 @@ public:
     float dodgeLead = 1.10f;      // seconds before a blocked lane at which to change lane
     int maxRevivalsPerRun = 2;    // revivals bought per run while keys last
     float menuPause = 0.6f;       // seconds between arriving on a screen and tapping on it
+    bool recordRuns = false;      // taps record as each run starts and stop as it ends
     bool visitShop = true;        // spend the coins between runs
 
     AutopilotStats stats;
@@ -62,6 +63,8 @@ private:
     void Swipe(engine::Vec2 direction);
     void DoubleTap();
     void TapHeadStart();
+    // The record or stop button of the play HUD, when a recording is due; true when it tapped.
+    bool TapRecorder();
     engine::Vec2 FreeSpot() const;
     // ---- Shop (autopilot_shop.cpp) ----
     // Whether the coins buy anything the bot wants now.
@@ -90,6 +93,8 @@ private:
     int runCoins_ = 0;
     long long coinsBefore_ = 0;  // coins of the finished runs
     double cooldownUntil_ = 0;
+    bool recordDue_ = false;  // a run began: press record
+    bool stopDue_ = false;    // the run ended: press stop
     double overlaySince_ = -1;  // real time the current ad or dialog was first seen
     ObjectHandle rateBox_;  // the menu's rating box, which is not in the shared state
     bool shopPending_ = false;   // a run ended since the last visit

@@ -16,12 +16,6 @@
 
 namespace flow_calls {
 
-void SetStatusButShareVideo(engine::SceneObject* button) {
-    // Hook for the gameplay recorder: the shared routine that enables or disables this button by
-    // whether a recording is available does not exist yet, so the button keeps its authored look.
-    (void)button;
-}
-
 void OpenPage(engine::SceneObject* root) {
     if (!root) return;
     root->setShown(true);

@@ -11,9 +11,6 @@ class SceneObject;
 // touches on boxes and banners. Each one skips silently when its object or component is missing.
 namespace flow_calls {
 
-// Share-video button of a box: usable only while a recording is available.
-void SetStatusButShareVideo(engine::SceneObject* button);
-
 // Shows a page root, hides the main page and starts the page on the root's child "MainCamera".
 void OpenPage(engine::SceneObject* root);
 

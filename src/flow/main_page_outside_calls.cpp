@@ -8,22 +8,10 @@
 #include "platform/core/scene_object.h"
 
 namespace main_page_calls {
-namespace {
-
-template <class M = Modules>
-void ModulesShareButton(engine::SceneObject* button) {
-    if constexpr (requires { M::SetStatusButShareVideo(button); }) M::SetStatusButShareVideo(button);
-}
-
-}  // namespace
 
 void PlayFree(const AudioClipRef& clip) { Modules::PlayAudioClipFree(clip, false); }
 
 void PlayLoop(const AudioClipRef& clip, engine::SceneObject* at) { Modules::PlayAudioClipLoop(clip, at); }
-
-void SetStatusButShareVideo(engine::SceneObject* button) {
-    if (button) ModulesShareButton(button);
-}
 
 void FireTrigger(engine::SceneObject* obj, const char* trigger) {
     if (!obj) return;
@@ -47,11 +35,5 @@ void ShowMessageBox(engine::SceneObject* box) {
 void CallStart(engine::SceneObject* obj) {
     if (obj) obj->send("CallStart");
 }
-
-bool RecorderStart() { return false; }
-bool RecorderPause() { return false; }
-bool RecorderResume() { return false; }
-void RecorderStop() {}
-bool RecorderShare() { return false; }
 
 }  // namespace main_page_calls

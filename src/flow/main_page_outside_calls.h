@@ -14,7 +14,6 @@ namespace main_page_calls {
 
 void PlayFree(const AudioClipRef& clip);
 void PlayLoop(const AudioClipRef& clip, engine::SceneObject* at);
-void SetStatusButShareVideo(engine::SceneObject* button);
 
 // Animation trigger on an object's state machine, if it has one.
 void FireTrigger(engine::SceneObject* obj, const char* trigger);
@@ -23,14 +22,5 @@ void FireTrigger(engine::SceneObject* obj, const char* trigger);
 void StartShowMessage(engine::SceneObject* box);
 void ShowMessageBox(engine::SceneObject* box);
 void CallStart(engine::SceneObject* obj);
-
-// The gameplay recorder. This platform has no recording service yet: every call reports failure, so
-// the recorder buttons keep their idle look.
-bool RecorderStart();
-bool RecorderPause();
-bool RecorderResume();
-void RecorderStop();
-// Shares the last recording; false when none is available.
-bool RecorderShare();
 
 }  // namespace main_page_calls

@@ -8,7 +8,7 @@
 #include "platform/core/runtime.h"
 
 void MessageGame::ShowMessageBox() {
-    flow_calls::SetStatusButShareVideo(butShareVideo.get());
+    Modules::SetStatusButShareVideo(butShareVideo.get());
     UpdateLanguages();
     engine::runtime().setTimeScale(0);
     shownFrame_ = engine::runtime().time().frameCount;

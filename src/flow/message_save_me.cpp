@@ -7,7 +7,7 @@
 #include "platform/ui/ui_image.h"
 
 void MessageSaveMe::StartShowMessage() {
-    flow_calls::SetStatusButShareVideo(butShareVideo.get());
+    Modules::SetStatusButShareVideo(butShareVideo.get());
     SetLocalText(textSaveMe.get(), AllLanguages::playSaveMe);
     SetLocalText(textButUpVideo.get(), AllLanguages::menuUpVideo);
     SetPlainText(totalTextKey.get(), std::to_string(Modules::totalKey));

@@ -122,7 +122,7 @@ void PageMainGame::ResetGame() {
     // 1.
     if (auto* o = parSpeedFly.get())
         if (auto* particles = o->get<engine::ParticleEmitter>()) particles->stop();
-    main_page_calls::SetStatusButShareVideo(butShareVideo.get());
+    Modules::SetStatusButShareVideo(butShareVideo.get());
     ButtonStopRecord();
     // 2.
     Show(rateBox, false);

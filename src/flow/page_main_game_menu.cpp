@@ -8,6 +8,7 @@
 #include "flow/main_page_outside_calls.h"
 #include "flow/missions_controller.h"
 #include "monetisation/ad_manager.h"
+#include "monetisation/recorder.h"
 #include "flow/page_main_game.h"
 #include "locale/message_setting.h"
 #include "online/avatar_loader.h"
@@ -332,24 +333,28 @@ void PageMainGame::ButtonInviteFacebook() {
 // ---- Gameplay recorder ----
 
 void PageMainGame::ButtonRecord() {
+    Recorder* recorder = Recorder::Instance;
+    if (!recorder) return;
     int next = statusRecord;
     bool done = false;
-    if (statusRecord == 0) { next = 1; done = main_page_calls::RecorderStart(); }
-    else if (statusRecord == 1) { next = 2; done = main_page_calls::RecorderPause(); }
-    else if (statusRecord == 2) { next = 1; done = main_page_calls::RecorderResume(); }
+    if (statusRecord == 0) { next = 1; done = recorder->StartRecord(); }
+    else if (statusRecord == 1) { next = 2; done = recorder->Record(); }
+    else if (statusRecord == 2) { next = 1; done = recorder->ResumeRecord(); }
     if (!done) return;  // a failed recorder call changes nothing
     statusRecord = next;
     if (auto* icon = imgRecordIcon.get()) icon->color = next == 1 ? colorRecordStart : colorRecordStop;
 }
 
 void PageMainGame::ButtonStopRecord() {
-    main_page_calls::RecorderStop();
+    if (Recorder* recorder = Recorder::Instance) recorder->StopRecord();
     if (auto* icon = imgRecordIcon.get()) icon->color = colorRecordStop;
     statusRecord = 0;
 }
 
 void PageMainGame::ButtonUploadVideo(engine::SceneObject* myButton) {
-    if (main_page_calls::RecorderShare()) {
+    Recorder* recorder = Recorder::Instance;
+    if (recorder && recorder->isAvailableVideo) {
+        recorder->ShareRecord();
         if (auto* icon = imgRecordIcon.get()) icon->color = colorRecordStop;
         statusRecord = 0;
         return;

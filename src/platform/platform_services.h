@@ -7,6 +7,7 @@ class DeviceFacts;
 class HttpClient;
 class LocationService;
 class SocialNetwork;
+class RecordingService;
 class VideoAdNetwork;
 class InterstitialAdNetwork;
 class FallbackAdNetwork;
@@ -20,6 +21,7 @@ struct PlatformServices {
     HttpClient* http = nullptr;
     LocationService* location = nullptr;
     SocialNetwork* social = nullptr;
+    RecordingService* recorder = nullptr;  // none where recording is not available (headless)
     // The three advertising networks and the in-app purchase package.
     VideoAdNetwork* videoAds = nullptr;
     InterstitialAdNetwork* interstitialAds = nullptr;

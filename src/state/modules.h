@@ -343,4 +343,6 @@ public:
     // Effect and music players (src/flow/modules_audio.cpp).
     static void PlayAudioClipFree(const AudioClipRef& audio, bool typeCoin);
     static void PlayAudioClipLoop(const AudioClipRef& audio, engine::SceneObject* tran);
+    // Share-video button: usable while the gameplay recorder has a recording (src/flow/modules_share_video.cpp).
+    static void SetStatusButShareVideo(engine::SceneObject* objButton);
 };

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <vector>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -102,13 +106,13 @@ TEST(ZorvikProgram, FlagsAreCheckedAndListed) {
     Result help = run(kProgram + " --help");
     EXPECT_EQ(help.exitCode, 0);
     for (const char* flag : {"--headless", "--server", "--data", "--size", "--language", "--autopilot", "--seconds",
-                             "--seed", "--screenshot", "--ads", "--store", "--help"})
+                             "--seed", "--screenshot", "--ads", "--store", "--record", "--help"})
         EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
 
     const char* bad[] = {"--frobnicate", "--size 480", "--size 0x800", "--seconds soon", "--seconds -1",
                          "--seed x", "--server", "--server ftp://example", "--headless=yes",
                          "--headless --screenshot shot.png", "--ads maybe", "--ads video=sometimes",
-                         "--store closed"};
+                         "--store closed", "--record"};
     for (const char* args : bad) {
         Result r = run(kProgram + " " + args);
         EXPECT_EQ(r.exitCode, 2) << args << ": " << r.output;
@@ -207,4 +211,57 @@ TEST(ZorvikProgram, WindowBootsTheGameIntoItsMenu) {
         }
     EXPECT_GT(distinctShades(image, 0, 0, 480, 800), 200) << "a lit scene has many shades; the loading screen has few";
     EXPECT_GT(bright, 2000) << "white menu texts and the sky";
+}
+
+// The autopilot presses record as its run starts; quitting mid-run still leaves a finished file.
+TEST(ZorvikProgram, AutopilotRecordsItsRunIntoTheDataFolder) {
+    if (!haveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
+    if (!fs::exists("/usr/bin/ffprobe")) GTEST_SKIP() << "ffprobe is not installed";
+    TempFolder dir;
+    windowShot("--autopilot --record --seconds 10 --seed 3", dir);
+    std::vector<std::string> videos;
+    for (const auto& e : fs::directory_iterator(dir.path() + "/recordings"))
+        if (e.path().extension() == ".mp4") videos.push_back(e.path().string());
+    ASSERT_FALSE(videos.empty());
+    Result streams = run("ffprobe -v error -show_entries stream=codec_type,width,height -of compact '" + videos[0] + "'");
+    EXPECT_NE(streams.output.find("stream|codec_type=video|width=480|height=800"), std::string::npos) << streams.output;
+    EXPECT_NE(streams.output.find("stream|codec_type=audio"), std::string::npos) << streams.output;
+}
+
+// A game killed mid-recording leaves a file that plays up to its last fragment.
+TEST(ZorvikProgram, RecordingSurvivesTheGameBeingKilled) {
+    if (!fs::exists("/usr/bin/ffprobe")) GTEST_SKIP() << "ffprobe is not installed";
+    TempFolder dir;
+    std::vector<std::string> args = {kProgram, "--autopilot", "--record", "--seconds", "120", "--seed", "3",
+                                      "--data", dir.path()};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "MESA_GL_VERSION_OVERRIDE=3.3",
+                                    "MESA_GLSL_VERSION_OVERRIDE=330", "PATH=/usr/bin:/bin"};
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, kProgram.c_str(), &quiet, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&quiet);
+    // Until a few fragments (a key frame every 2 s of video) are on disk.
+    std::string video;
+    for (int i = 0; i < 600 && video.empty(); ++i) {
+        ::usleep(100000);
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(dir.path() + "/recordings", ec))
+            if (e.path().extension() == ".mp4" && fs::file_size(e.path(), ec) > 400000) video = e.path().string();
+    }
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_FALSE(video.empty()) << "no recording grew";
+    Result duration = run("ffprobe -v error -select_streams v -show_entries stream=codec_name:format=duration "
+                          "-of default=noprint_wrappers=1:nokey=1 '" + video + "'");
+    EXPECT_EQ(duration.output.substr(0, 5), "h264\n") << duration.output;
+    EXPECT_GT(std::atof(duration.output.c_str() + 5), 1.5) << duration.output;
 }

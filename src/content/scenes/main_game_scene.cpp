@@ -10,6 +10,7 @@
 #include "content/scenes/main_page_layout.h"
 #include "content/scenes/page_roots.h"
 #include "content/scenes/rate_box.h"
+#include "content/scenes/recorder_controls.h"
 #include "content/world/world_content.h"
 #include "flow/debug_controller.h"
 #include "flow/message_save_me.h"
@@ -20,6 +21,7 @@
 #include "platform/core/layers.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
 #include "platform/ui/ui_canvas.h"
 #include "progression/list_character_use.h"
 #include "world/terrain_controller.h"
@@ -96,6 +98,7 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
         });
     for (engine::SceneObject* share : {saveMe.butShareVideo, pause.butShareVideo}) {
         if (!share) continue;
+        if (auto* image = share->get<engine::UiImage>()) AddShareButtonLook(*share, image->color);
         if (auto* b = share->get<engine::UiButton>()) {
             engine::Handle<engine::SceneObject> self(share);
             b->addClickListener([target, self] {
@@ -166,6 +169,7 @@ void BuildMainGameScene(engine::Runtime& rt) {
     street.terrain->effectAvatar = rival.effectAvatar;
     street.terrain->containEffectAvatar = rival.containEffectAvatar;
     WireBoxes(rt, camera, page, street.curvedWorld);
+    BuildRecorderControls(rt, camera, page);
     WirePages(rt, page, catalogue, models);
     WireDebugOverlay(rt);
     flow::BuildReminder(rt, CanvasRoot(rt, "Notices", 35));

@@ -20,6 +20,7 @@ void AudioMixer::mix(float* out, int frames) {
     });
     // Several loud players add up past full scale; clip here rather than let the device wrap.
     for (float* s = out; s != out + static_cast<std::size_t>(frames) * kChannels; ++s) *s = std::clamp(*s, -1.0f, 1.0f);
+    if (tap_) tap_(out, frames);
 }
 
 void AudioMixer::frameUpdate(float) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/core/component_registry.h"
@@ -27,6 +28,10 @@ public:
     // Fills `frames` stereo frames (2 × frames floats), each sample clamped to [-1, 1].
     void mix(float* out, int frames);
 
+    // Sees every block mix() produces, right after it is mixed (a recorder keeps the game's sound).
+    using Tap = std::function<void(const float* samples, int frames)>;
+    void setTap(Tap tap) { tap_ = std::move(tap); }
+
     // An output that calls mix() itself switches the headless advance off.
     void setDrivenByOutput(bool on) { drivenByOutput_ = on; }
     bool drivenByOutput() const { return drivenByOutput_; }
@@ -43,6 +48,7 @@ private:
     bool drivenByOutput_ = false;
     double owedFrames_ = 0;
     std::vector<float> scratch_;
+    Tap tap_;
 };
 
 }  // namespace engine

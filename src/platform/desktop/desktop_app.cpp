@@ -4,7 +4,9 @@
 
 #include "platform/core/runtime.h"
 #include "platform/desktop/audio/sdl_audio_output.h"
+#include "platform/audio/audio_mixer.h"
 #include "platform/desktop/gl/gl_api.h"
+#include "platform/desktop/recording/desktop_recording_service.h"
 #include "platform/log.h"
 #include "platform/render/render_settings.h"
 #include "platform/ui/ui_system.h"
@@ -21,6 +23,7 @@ void DesktopApp::setLanguage(const std::string& code) {
 DesktopApp::~DesktopApp() {
     // The UI system may outlive this backend; it must not keep measuring with our text engine.
     if (auto* ui = rt_.findSystem<UiSystem>()) ui->setTextMeasurer(std::make_shared<EstimatingTextMeasurer>());
+    recorder_.reset();  // finishes a running recording while the context still stands
     ui_.reset();
     scene_.reset();
     textures_.reset();
@@ -75,6 +78,11 @@ bool DesktopApp::init(std::string& error) {
     rt_.system<UiSystem>().setTextMeasurer(ui_->measurer());
     if (options_.audio) rt_.system<SdlAudioOutput>();
     refreshSize();
+    if (!options_.recordingsFolder.empty()) {
+        DesktopRecordingOptions recording;
+        recording.folder = options_.recordingsFolder;
+        recorder_ = std::make_unique<DesktopRecordingService>(rt_.system<AudioMixer>(), recording);
+    }
     lastCounter_ = SDL_GetPerformanceCounter();
     return true;
 }
@@ -114,6 +122,7 @@ bool DesktopApp::runFrame() {
         if (!input_.handle(e, rt_.input(), drawable_)) quit_ = true;
     }
     if (quit_) return false;
+    if (recorder_) recorder_->poll();
 
     const std::uint64_t now = SDL_GetPerformanceCounter();
     const float wall = static_cast<float>(static_cast<double>(now - lastCounter_) /
@@ -122,6 +131,7 @@ bool DesktopApp::runFrame() {
     const float dt = options_.fixedFrameTime > 0 ? options_.fixedFrameTime : wall;
     rt_.frame(dt);
     render();
+    if (recorder_) recorder_->afterRender(dt, static_cast<int>(drawable_.x), static_cast<int>(drawable_.y));
     SDL_GL_SwapWindow(window_);
     pace();
     return !quit_;

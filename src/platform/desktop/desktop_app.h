@@ -15,6 +15,7 @@ struct SDL_Window;
 namespace engine {
 
 class Runtime;
+class DesktopRecordingService;
 
 struct DesktopOptions {
     int width = 480;
@@ -28,6 +29,8 @@ struct DesktopOptions {
     // Seconds each frame advances the game by; 0 uses the wall clock. Tests set it so what a frame
     // shows never depends on how loaded the machine is.
     float fixedFrameTime = 0;
+    // Where gameplay recordings go; empty: this window records nothing.
+    std::string recordingsFolder;
 };
 
 // The desktop backend: an SDL2 window with an OpenGL 3.3 core context, input, sound and the renderer.
@@ -56,6 +59,9 @@ public:
     SceneRenderer& sceneRenderer() { return *scene_; }
     UiRenderer& uiRenderer() { return *ui_; }
     const std::string& glRenderer() const { return glRenderer_; }
+    // The window's recorder (with recordingsFolder set), or none. The caller installs it where the
+    // game finds it.
+    DesktopRecordingService* recordingService() { return recorder_.get(); }
 
 private:
     void render();
@@ -71,6 +77,7 @@ private:
     std::unique_ptr<gl::TextureCache> textures_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<DesktopRecordingService> recorder_;
     SdlInput input_;
     Vec2 drawable_;
     std::uint64_t lastCounter_ = 0;

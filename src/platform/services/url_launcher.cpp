@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "platform/log.h"
 #include "platform/services/child_process.h"
@@ -45,7 +46,22 @@ bool UrlLauncher::open(const std::string& url) {
         logLine("Refused to open a non-web address: " + url);
         return false;
     }
-    const std::optional<pid_t> pid = spawnProgram({program_, url});
+    return spawn(url);
+}
+
+bool UrlLauncher::openPath(const std::string& path) {
+    reap();
+    // Absolute, so the opener can never read it as one of its options.
+    std::error_code ec;
+    if (path.empty() || path[0] != '/' || !std::filesystem::exists(path, ec)) {
+        logLine("Refused to open a missing or relative path: " + path);
+        return false;
+    }
+    return spawn(path);
+}
+
+bool UrlLauncher::spawn(const std::string& target) {
+    const std::optional<pid_t> pid = spawnProgram({program_, target});
     if (!pid) return false;
     running_.push_back(*pid);
     return true;

@@ -19,10 +19,14 @@ public:
     UrlLauncher& operator=(const UrlLauncher&) = delete;
 
     bool open(const std::string& url);
+    // Opens an existing local file or folder (an absolute path) with the desktop's default program.
+    bool openPath(const std::string& path);
     // Collects openers that have ended; returns how many are still running.
     size_t reap();
 
 private:
+    bool spawn(const std::string& argument);
+
     std::string program_;
     std::vector<pid_t> running_;
 };

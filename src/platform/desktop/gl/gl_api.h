@@ -17,6 +17,8 @@ using GLchar = char;
 using GLubyte = unsigned char;
 using GLsizeiptr = std::ptrdiff_t;
 using GLintptr = std::ptrdiff_t;
+using GLuint64 = unsigned long long;
+using GLsync = struct __GLsync*;
 
 constexpr GLenum NO_ERROR = 0;
 constexpr GLbitfield DEPTH_BUFFER_BIT = 0x00000100;
@@ -68,6 +70,15 @@ constexpr GLenum VERTEX_SHADER = 0x8B31;
 constexpr GLenum COMPILE_STATUS = 0x8B81;
 constexpr GLenum LINK_STATUS = 0x8B82;
 constexpr GLenum INFO_LOG_LENGTH = 0x8B84;
+constexpr GLenum PIXEL_PACK_BUFFER = 0x88EB;
+constexpr GLenum STREAM_READ = 0x88E1;
+constexpr GLbitfield MAP_READ_BIT = 0x0001;
+constexpr GLenum SYNC_GPU_COMMANDS_COMPLETE = 0x9117;
+constexpr GLbitfield SYNC_FLUSH_COMMANDS_BIT = 0x00000001;
+constexpr GLenum ALREADY_SIGNALED = 0x911A;
+constexpr GLenum TIMEOUT_EXPIRED = 0x911B;
+constexpr GLenum CONDITION_SATISFIED = 0x911C;
+constexpr GLenum WAIT_FAILED = 0x911D;
 
 // name, return type, parameter list
 #define ZORVIK_GL_FUNCTIONS(X)                                                                          \
@@ -88,6 +99,11 @@ constexpr GLenum INFO_LOG_LENGTH = 0x8B84;
     X(PixelStorei, void, (GLenum name, GLint value))                                                    \
     X(ReadPixels, void, (GLint x, GLint y, GLsizei w, GLsizei h, GLenum format, GLenum type, void* data)) \
     X(Finish, void, ())                                                                                 \
+    X(MapBufferRange, void*, (GLenum target, GLintptr offset, GLsizeiptr length, GLbitfield access))    \
+    X(UnmapBuffer, GLboolean, (GLenum target))                                                          \
+    X(FenceSync, GLsync, (GLenum condition, GLbitfield flags))                                          \
+    X(ClientWaitSync, GLenum, (GLsync sync, GLbitfield flags, GLuint64 timeout))                        \
+    X(DeleteSync, void, (GLsync sync))                                                                  \
     X(GenTextures, void, (GLsizei n, GLuint * out))                                                     \
     X(DeleteTextures, void, (GLsizei n, const GLuint* names))                                           \
     X(BindTexture, void, (GLenum target, GLuint name))                                                  \
