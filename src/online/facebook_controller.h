@@ -29,7 +29,6 @@ public:
     static constexpr const char* kPublishPermission = "publish_actions";
 
     ObjectHandle panelListFriend;  // list template: "Content" holding the row "Item"
-    ObjectHandle panelGetInfo;     // the friends list built last; the leaderboard page takes it
     bool checkScore = true;
     int oldScore = 0;
     bool postNewScore = true;
@@ -44,7 +43,7 @@ public:
     void onCreate() override;
 
     bool IsLoggedIn() const override;
-    void FBlogin();
+    void FBlogin() override;
     void PostScore(bool check) override;
     void GetScores() override;
     void SetInit();

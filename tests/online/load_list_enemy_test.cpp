@@ -11,6 +11,7 @@ struct FakeFriendScores : engine::Cloneable<FakeFriendScores>, FriendScoreExchan
     bool IsLoggedIn() const override { return loggedIn; }
     void PostScore(bool check) override { calls.push_back(check ? "PostScore(true)" : "PostScore(false)"); }
     void GetScores() override { calls.push_back("GetScores"); }
+    void FBlogin() override { calls.push_back("FBlogin"); }
 };
 
 class LoadListEnemyTest : public OnlineFixture {
