@@ -1,5 +1,5 @@
-// The preference file as read from disk: any bytes must be rejected or read cleanly, and what is
-// read must survive being written again.
+// The preference file as read from disk: any bytes must be rejected, read cleanly or salvaged line
+// by line, and what is read must survive being written again.
 #include <cstdio>
 #include <string>
 
@@ -18,7 +18,9 @@ void CheckRewriteKeepsEntries(const engine::PreferenceEntries& entries) {
 
 void CheckDecode(std::string_view text) {
     engine::DecodedPreferences decoded = engine::decodePreferences(text);
-    FUZZ_CHECK(decoded.entries.has_value() == decoded.problem.empty());
+    // Entries come with no problem, or salvaged line by line from a file whose checksum failed.
+    FUZZ_CHECK(decoded.entries.has_value() == (decoded.problem.empty() || decoded.salvaged));
+    FUZZ_CHECK(!decoded.salvaged || (decoded.entries && !decoded.problem.empty()));
     if (decoded.entries) CheckRewriteKeepsEntries(*decoded.entries);
 }
 

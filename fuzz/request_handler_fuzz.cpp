@@ -105,8 +105,8 @@ void CheckPostStored(Server& server, std::string_view body) {
     FUZZ_CHECK(form.has_value());
     std::optional<int64_t> score = ParseScore(*form->Find("score"));
     FUZZ_CHECK(score.has_value());
-    std::optional<int64_t> best = server.reader->StoredBest(server.hasher.Hash(*form->Find("idUser")));
-    FUZZ_CHECK(best && *best >= *score);
+    std::optional<PlayerRow> stored = server.reader->StoredBest(server.hasher.Hash(*form->Find("idUser")));
+    FUZZ_CHECK(stored && stored->score >= *score);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Load figures for zorvik-server against nginx answering a constant "Done".
-#   bench/server/run.sh [--with-1e7]
+#   bench/server/run.sh [--with-1e7 | --only-postgres]
+# Ends with two servers on one PostgreSQL (fsync on) behind nginx as a load balancer, when the
+# PostgreSQL binaries are installed.
 # Env: BUILD_DIR (default build), DURATION seconds per wrk run (default 10), CONNECTIONS (default 256).
 # Server and nginx run on one half of the cores, wrk on the other half, each pinned with taskset.
 # Everything stays on 127.0.0.1 and every wrk run ends after DURATION seconds.
@@ -12,7 +14,9 @@ server_bin=$build/server/zorvik-server
 duration=${DURATION:-10}
 connections=${CONNECTIONS:-256}
 with_1e7=0
+only_postgres=0
 [ "${1:-}" = "--with-1e7" ] && with_1e7=1
+[ "${1:-}" = "--only-postgres" ] && only_postgres=1
 
 for tool in wrk nginx taskset curl; do
   command -v "$tool" >/dev/null || [ -x "/usr/sbin/$tool" ] || { echo "missing $tool (scripts/install-deps.sh)" >&2; exit 1; }
@@ -30,10 +34,14 @@ wrk_threads=$(( cores - half )); [ "$wrk_threads" -ge 1 ] || wrk_threads=1
 work=$(mktemp -d /tmp/zorvik-bench-XXXXXX)
 server_pid=""
 nginx_pid=""
+extra_pids=()
+pg_dir=""
 cleanup() {
   [ -z "$server_pid" ] || kill "$server_pid" 2>/dev/null || true
   [ -z "$nginx_pid" ] || kill "$nginx_pid" 2>/dev/null || true
+  for p in "${extra_pids[@]}"; do kill "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true
+  [ -z "$pg_dir" ] || bash "$root/server/tests/with-postgres.sh" stop "$pg_dir" || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -149,38 +157,45 @@ start_server() {  # start_server DIR [flags...]
 }
 stop_server() { kill "$server_pid"; wait "$server_pid" 2>/dev/null || true; server_pid=""; }
 
+# nginx_conf DIR PORT HTTP_LINES LOCATION_BODY: an nginx.conf in DIR serving 127.0.0.1:PORT.
+nginx_conf() {
+  mkdir -p "$1"
+  cat >"$1/nginx.conf" <<CONF
+worker_processes $half;
+daemon off;
+pid $1/nginx.pid;
+error_log $1/error.log;
+events { worker_connections 4096; }
+http {
+  access_log off;
+  client_body_temp_path $1;
+  proxy_temp_path $1;
+  fastcgi_temp_path $1;
+  uwsgi_temp_path $1;
+  scgi_temp_path $1;
+  keepalive_requests 1000000;
+  $3
+  server {
+    listen 127.0.0.1:$2 reuseport;
+    location / { $4 }
+  }
+}
+CONF
+}
+
 echo "cores: server/nginx $server_cores, wrk $wrk_cores ($wrk_threads threads, $connections connections, ${duration}s per run)"
 # Other work on the machine moves the figures; the load is printed at both ends.
 echo "load at start: $(uptime)"
 
 # nginx baseline: the cheapest possible "Done".
 nginx_port=$(free_port)
-mkdir -p "$work/nginx"
-cat >"$work/nginx/nginx.conf" <<CONF
-worker_processes $half;
-daemon off;
-pid $work/nginx/nginx.pid;
-error_log $work/nginx/error.log;
-events { worker_connections 4096; }
-http {
-  access_log off;
-  client_body_temp_path $work/nginx;
-  proxy_temp_path $work/nginx;
-  fastcgi_temp_path $work/nginx;
-  uwsgi_temp_path $work/nginx;
-  scgi_temp_path $work/nginx;
-  keepalive_requests 1000000;
-  server {
-    listen 127.0.0.1:$nginx_port reuseport;
-    location / { default_type text/plain; return 200 "Done"; }
-  }
-}
-CONF
+nginx_conf "$work/nginx" "$nginx_port" "" 'default_type text/plain; return 200 "Done";'
 taskset -c "$server_cores" "$nginx_bin" -c "$work/nginx/nginx.conf" -p "$work/nginx" &
 nginx_pid=$!
 sleep 0.5
 wrk_run "nginx constant Done" top "$nginx_port" "$nginx_pid"
 
+if [ "$only_postgres" -eq 0 ]; then
 seed "$work/d1e6" 1000000
 start_server "$work/d1e6"
 BENCH_PLAYERS=1000000 wrk_run "country top-30 (1e6 players)" country "$server_port" "$server_pid"
@@ -206,6 +221,44 @@ for n in "${sizes[@]}"; do
   stop_server
   [ "$dir" = "$work/d1e6" ] || rm -rf "$dir"
 done
+fi
+
+# Two servers on one PostgreSQL behind nginx: the scale-out set-up of the README, on this machine.
+if ls /usr/lib/postgresql/*/bin/initdb >/dev/null 2>&1; then
+  # Its own folder under /tmp: as root the cluster runs as the postgres user, who cannot enter $work.
+  pg_dir=$(mktemp -d /tmp/zorvik-bench-pg-XXXXXX)
+  pg_url=$(PG_FSYNC=on bash "$root/server/tests/with-postgres.sh" start "$pg_dir" "$(free_port)") ||
+    { echo "PostgreSQL did not start: $(cat "$pg_dir"/*.log 2>/dev/null)" >&2; exit 1; }
+  head -c 48 /dev/urandom >"$work/pg.key"
+  pg_players=${BENCH_PG_PLAYERS:-100000}
+  t0=$(date +%s.%N)
+  "$server_bin" --db "$pg_url" --hash-key-file "$work/pg.key" --seed-players "$pg_players" >/dev/null
+  awk -v n="$pg_players" -v a="$t0" -v b="$(date +%s.%N)" 'BEGIN { printf "seeded %d players into PostgreSQL in %.1f s\n", n, b - a }'
+  upstreams=""
+  for i in 1 2; do
+    port=$(free_port)
+    taskset -c "$server_cores" "$server_bin" --listen "127.0.0.1:$port" --db "$pg_url" --hash-key-file "$work/pg.key" \
+      --threads $(( (half + 1) / 2 )) --rate-limit 0 --trusted-proxy 127.0.0.1 >"$work/pg-server-$i.log" 2>&1 &
+    extra_pids+=($!)
+    for _ in $(seq 100); do grep -q "listening on" "$work/pg-server-$i.log" && break; sleep 0.1; done
+    grep -q "listening on" "$work/pg-server-$i.log" || { cat "$work/pg-server-$i.log" >&2; exit 1; }
+    upstreams+="server 127.0.0.1:$port; "
+  done
+  lb_port=$(free_port)
+  nginx_conf "$work/lb" "$lb_port" "upstream zorvik { $upstreams keepalive 512; keepalive_requests 1000000; }" \
+    'proxy_pass http://zorvik; proxy_http_version 1.1; proxy_set_header Connection "";
+     proxy_set_header X-Forwarded-For $proxy_add_x_forwarded_for;'
+  taskset -c "$server_cores" "$nginx_bin" -c "$work/lb/nginx.conf" -p "$work/lb" &
+  lb_pid=$!
+  extra_pids+=($lb_pid)
+  sleep 0.5
+  BENCH_PLAYERS=$pg_players wrk_run "2 servers, PostgreSQL, nginx: country top-30" country "$lb_port" "$lb_pid"
+  BENCH_PLAYERS=$pg_players wrk_run "2 servers, PostgreSQL, nginx: post beating" beat "$lb_port" "$lb_pid"
+  for p in "${extra_pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
+  extra_pids=()
+  bash "$root/server/tests/with-postgres.sh" stop "$pg_dir"
+  pg_dir=""
+fi
 
 echo
 echo "summary"

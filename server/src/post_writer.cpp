@@ -19,40 +19,72 @@ struct Change {
 
 }  // namespace
 
-PostWriter::PostWriter(ScoreStore& store, RankingCache& cache, BestScoreCache& bests, size_t maxQueue)
-    : cache_(cache), bests_(bests), writer_(store.OpenWriter()), maxQueue_(maxQueue), thread_([this] { Run(); }) {}
+PostWriter::PostWriter(ScoreStore& store, RankingCache& cache, BestScoreCache& bests, size_t maxQueue, Duration deadline)
+    : cache_(cache),
+      bests_(bests),
+      writer_(store.OpenWriter()),
+      maxQueue_(maxQueue),
+      deadline_(deadline),
+      thread_([this] { Run(); }) {}
 
-PostWriter::~PostWriter() {
+PostWriter::~PostWriter() { Stop(); }
+
+void PostWriter::Stop() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
     }
     wake_.notify_one();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 bool PostWriter::Submit(ScorePost post, Done done) {
+    const auto now = std::chrono::steady_clock::now();
+    std::deque<Pending> expired;
+    bool queued = false;
     {
         std::lock_guard lock(mutex_);
-        if (stopping_ || queue_.size() >= maxQueue_) return false;
-        queue_.push_back({std::move(post), std::move(done)});
+        // While a commit hangs nobody else looks at the queue: each new post answers the ones
+        // that waited too long.
+        expired = TakeExpired(now);
+        if (!stopping_ && queue_.size() < maxQueue_) {
+            queue_.push_back({std::move(post), std::move(done), now + deadline_});
+            queued = true;
+        }
     }
-    wake_.notify_one();
-    return true;
+    for (Pending& pending : expired) pending.done(false);
+    if (queued) wake_.notify_one();
+    return queued;
+}
+
+size_t PostWriter::Depth() {
+    std::lock_guard lock(mutex_);
+    return queue_.size();
+}
+
+std::deque<PostWriter::Pending> PostWriter::TakeExpired(std::chrono::steady_clock::time_point now) {
+    std::deque<Pending> expired;
+    while (!queue_.empty() && queue_.front().deadline <= now) {
+        expired.push_back(std::move(queue_.front()));
+        queue_.pop_front();
+    }
+    return expired;
 }
 
 void PostWriter::Run() {
     for (;;) {
-        std::deque<Pending> batch;
+        std::deque<Pending> batch, expired;
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
             if (queue_.empty() && stopping_) break;
+            expired = TakeExpired(std::chrono::steady_clock::now());
             while (!queue_.empty() && batch.size() < kMaxBatch) {
                 batch.push_back(std::move(queue_.front()));
                 queue_.pop_front();
             }
         }
+        for (Pending& pending : expired) pending.done(false);
         if (!batch.empty()) {
             bool committed = CommitBatch(batch);
             for (Pending& pending : batch) pending.done(committed);

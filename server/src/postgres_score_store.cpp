@@ -117,6 +117,11 @@ PostgresScoreStore::PostgresScoreStore(std::string url) : url_(std::move(url)) {
                           return static_cast<int>(r.Int(0, 0));
                       });
         db.Exec("COMMIT");
+        // The cluster's own identifier and the database's: any URL that reaches this database
+        // names the same store, and no other database does.
+        PgResult id = db.Query("SELECT (SELECT system_identifier FROM pg_control_system())::text || '/' ||"
+                             " (SELECT oid FROM pg_database WHERE datname = current_database())::text");
+        if (id.Rows() > 0) identity_ = "postgresql:" + id.Text(0, 0);
     } catch (...) {
         try {
             db.Exec("ROLLBACK");

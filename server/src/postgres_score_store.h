@@ -12,9 +12,11 @@ public:
 
     std::unique_ptr<ScoreReader> OpenReader() override;
     std::unique_ptr<ScoreWriter> OpenWriter() override;
+    std::string Identity() const override { return identity_; }
 
 private:
     std::string url_;
+    std::string identity_;
 };
 
 }  // namespace score_server

@@ -12,7 +12,9 @@ RankingCache::Rows RankingCache::Find(const BoardKey& board, uint64_t* ticket) c
         return nullptr;
     }
     *ticket = it->second.generation;
-    return enabled_ ? it->second.rows : nullptr;
+    if (!enabled_) return nullptr;
+    if (ttl_ > Duration::zero() && std::chrono::steady_clock::now() - it->second.filled > ttl_) return nullptr;
+    return it->second.rows;
 }
 
 void RankingCache::Fill(const BoardKey& board, uint64_t ticket, std::vector<RankingRow> rows) {
@@ -20,7 +22,10 @@ void RankingCache::Fill(const BoardKey& board, uint64_t ticket, std::vector<Rank
     auto shared = std::make_shared<const std::vector<RankingRow>>(std::move(rows));
     std::unique_lock lock(mutex_);
     Entry& entry = boards_[board];
-    if (entry.generation == ticket) entry.rows = std::move(shared);
+    if (entry.generation == ticket) {
+        entry.rows = std::move(shared);
+        entry.filled = std::chrono::steady_clock::now();
+    }
 }
 
 void RankingCache::Changed(const std::string& idHash, const std::optional<PlayerRow>& before, const PlayerRow& after) {

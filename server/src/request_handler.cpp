@@ -60,10 +60,26 @@ bool CheckTable(const FormFields& form, std::string_view expected, HttpReply* er
 }  // namespace
 
 RequestHandler::RequestHandler(const IdHasher& hasher, RankingCache& cache, BestScoreCache& bests, PostWriter& writer,
-                               const GoalCatalogue& goals, RateLimiter& limiter)
-    : hasher_(hasher), cache_(cache), bests_(bests), writer_(writer), goals_(goals), limiter_(limiter) {}
+                               const GoalCatalogue& goals, RateLimiter& limiter, StoreReadPool& reads,
+                               ServerMetrics& metrics)
+    : hasher_(hasher),
+      cache_(cache),
+      bests_(bests),
+      writer_(writer),
+      goals_(goals),
+      limiter_(limiter),
+      reads_(reads),
+      metrics_(metrics) {}
 
-void RequestHandler::Handle(const HttpCall& call, ScoreReader& reader, const Reply& reply) {
+void RequestHandler::Read(const Reply& reply, std::function<void(ScoreReader&)> read) {
+    bool queued = reads_.Submit([reply, read = std::move(read)](ScoreReader* reader) {
+        if (!reader) return reply({503, "busy, try again"});
+        AnswerFailures(reply, [&] { read(*reader); });
+    });
+    if (!queued) reply({503, "busy, try again"});
+}
+
+void RequestHandler::Handle(const HttpCall& call, const Reply& reply) {
     std::string_view path = call.target.substr(0, call.target.find('?'));
     enum class Route { post, world, country, race, missions, challenge, none } route = Route::none;
     if (path == "/PostScoreKV.php") route = Route::post;
@@ -75,11 +91,7 @@ void RequestHandler::Handle(const HttpCall& call, ScoreReader& reader, const Rep
 
     if (route == Route::none && social_ && SocialService::Owns(path)) {
         if (!limiter_.Allow(call.peer)) return reply({429, "too many requests"});
-        try {
-            return reply(social_->Handle(call));
-        } catch (const StoreError&) {
-            return reply({503, "store unavailable"});
-        }
+        return AnswerFailures(reply, [&] { reply(social_->Handle(call)); });
     }
     if (route == Route::none) return reply({404, "unknown path"});
     if (!limiter_.Allow(call.peer)) return reply({429, "too many requests"});
@@ -90,27 +102,23 @@ void RequestHandler::Handle(const HttpCall& call, ScoreReader& reader, const Rep
     std::optional<FormFields> form = FormFields::Parse(call.body, &why);
     if (!form) return reply(BadRequest(why));
 
-    try {
-        HttpReply error;
-        switch (route) {
-            case Route::post: return PostScore(*form, reader, reply);
-            case Route::world: return reply(Ranking(*form, BoardKind::world, reader));
-            case Route::country: return reply(Ranking(*form, BoardKind::country, reader));
-            case Route::race: return reply(Ranking(*form, BoardKind::race, reader));
-            case Route::missions:
-                if (!CheckTable(*form, kMissionTable, &error)) return reply(error);
-                return reply({200, goals_.MissionRecord()});
-            case Route::challenge:
-                if (!CheckTable(*form, kChallengeTable, &error)) return reply(error);
-                return reply({200, goals_.ChallengeRecord()});
-            case Route::none: break;
-        }
-    } catch (const StoreError&) {
-        return reply({503, "store unavailable"});
+    HttpReply error;
+    switch (route) {
+        case Route::post: return PostScore(*form, reply);
+        case Route::world: return Ranking(*form, BoardKind::world, reply);
+        case Route::country: return Ranking(*form, BoardKind::country, reply);
+        case Route::race: return Ranking(*form, BoardKind::race, reply);
+        case Route::missions:
+            if (!CheckTable(*form, kMissionTable, &error)) return reply(error);
+            return reply({200, goals_.MissionRecord()});
+        case Route::challenge:
+            if (!CheckTable(*form, kChallengeTable, &error)) return reply(error);
+            return reply({200, goals_.ChallengeRecord()});
+        case Route::none: break;
     }
 }
 
-void RequestHandler::PostScore(const FormFields& form, ScoreReader& reader, const Reply& reply) {
+void RequestHandler::PostScore(const FormFields& form, const Reply& reply) {
     HttpReply error;
     if (!CheckTable(form, kScoreTable, &error)) return reply(error);
     static constexpr std::string_view kFields[] = {"idUser", "name", "avatar", "score", "country", "win", "lose", "fail"};
@@ -132,53 +140,76 @@ void RequestHandler::PostScore(const FormFields& form, ScoreReader& reader, cons
     std::optional<int32_t> wins = ParseRaceCount(*win), losses = ParseRaceCount(*lose), breaks = ParseRaceCount(*fail);
     if (!wins || !losses || !breaks) return reply(BadRequest("bad race count"));
 
-    ScorePost post{hasher_.Hash(*id), std::move(*cleanName), *avatar, std::move(*code), *points, *wins, *losses, *breaks};
+    ScorePost post{hasher_.Hash(*id), std::move(*cleanName), *avatar, std::move(*code), *points, *wins, *losses, *breaks, {}};
     if (const std::string* batch = form.Find("post")) {
         if (!IsValidBatchId(*batch)) return reply(BadRequest("bad post id"));
         post.batch = *batch;
     }
-    if (!post.HasRaces()) {
-        // The stored best only ever rises, so one already at or above this score is final
-        // and durable: nothing to write unless the name, avatar or country changed. A cached
-        // best lower than the score goes to the writer without a read, which settles it
-        // against the stored row either way.
-        const uint64_t identity = BestScoreCache::IdentityOf(post.name, post.avatar, post.country);
-        std::optional<BestScoreCache::Known> known = bests_.Find(post.idHash);
-        if (!known) {
-            if (std::optional<PlayerRow> stored = reader.StoredBest(post.idHash)) {
-                known = {stored->score, BestScoreCache::IdentityOf(stored->name, stored->avatar, stored->country)};
-                bests_.Raise(post.idHash, known->best, known->identity);
-            }
-        }
-        if (known && known->best >= post.score && known->identity == identity) return reply({200, "Done"});
+    if (post.HasRaces()) return Write(std::move(post), reply);
+    // The stored best only ever rises, so one already at or above this score is final
+    // and durable: nothing to write unless the name, avatar or country changed. A cached
+    // best lower than the score goes to the writer without a read, which settles it
+    // against the stored row either way.
+    const uint64_t identity = BestScoreCache::IdentityOf(post.name, post.avatar, post.country);
+    auto settled = [identity, score = post.score](const std::optional<BestScoreCache::Known>& known) {
+        return known && known->best >= score && known->identity == identity;
+    };
+    if (std::optional<BestScoreCache::Known> known = bests_.Find(post.idHash)) {
+        if (!settled(known)) return Write(std::move(post), reply);
+        metrics_.BestShortcut();
+        return reply({200, "Done"});
     }
-    bool queued = writer_.Submit(std::move(post), [reply](bool committed) {
-        reply(committed ? HttpReply{200, "Done"} : HttpReply{503, "store unavailable"});
+    auto shared = std::make_shared<ScorePost>(std::move(post));
+    Read(reply, [this, reply, shared, settled](ScoreReader& reader) {
+        std::optional<BestScoreCache::Known> known;
+        if (std::optional<PlayerRow> stored = reader.StoredBest(shared->idHash)) {
+            known = {stored->score, BestScoreCache::IdentityOf(stored->name, stored->avatar, stored->country)};
+            bests_.Raise(shared->idHash, known->best, known->identity);
+        }
+        if (!settled(known)) return Write(std::move(*shared), reply);
+        metrics_.BestShortcut();
+        reply({200, "Done"});
     });
-    if (!queued) reply({503, "busy, try again"});
 }
 
-HttpReply RequestHandler::Ranking(const FormFields& form, BoardKind kind, ScoreReader& reader) {
+void RequestHandler::Write(ScorePost post, const Reply& reply) {
+    bool queued = writer_.Submit(std::move(post), [this, reply](bool committed) {
+        metrics_.PostAnswered(committed);
+        reply(committed ? HttpReply{200, "Done"} : HttpReply{503, "store unavailable"});
+    });
+    if (!queued) {
+        metrics_.PostAnswered(false);
+        reply({503, "busy, try again"});
+    }
+}
+
+void RequestHandler::Ranking(const FormFields& form, BoardKind kind, const Reply& reply) {
     HttpReply error;
-    if (!CheckTable(form, kScoreTable, &error)) return error;
+    if (!CheckTable(form, kScoreTable, &error)) return reply(error);
     const std::string* limitText = Need(form, "limit", &error);
-    if (!limitText) return error;
+    if (!limitText) return reply(error);
     std::optional<int> limit = ParseLimit(*limitText);
-    if (!limit) return BadRequest("bad limit");
+    if (!limit) return reply(BadRequest("bad limit"));
     BoardKey board{kind, {}};
     if (kind == BoardKind::country) {
         const std::string* country = Need(form, "country", &error);
-        if (!country) return error;
+        if (!country) return reply(error);
         std::optional<std::string> code = NormaliseCountry(*country);
-        if (!code) return BadRequest("bad country");
+        if (!code) return reply(BadRequest("bad country"));
         board.country = std::move(*code);
     }
     uint64_t ticket = 0;
-    if (RankingCache::Rows rows = cache_.Find(board, &ticket)) return {200, FormatRows(*rows, *limit)};
-    std::vector<RankingRow> rows = reader.Top(board, cache_.enabled() ? RankingCache::kDepth : *limit);
-    std::string body = FormatRows(rows, *limit);
-    cache_.Fill(board, ticket, std::move(rows));
-    return {200, std::move(body)};
+    if (RankingCache::Rows rows = cache_.Find(board, &ticket)) {
+        metrics_.RankingLookup(true);
+        return reply({200, FormatRows(*rows, *limit)});
+    }
+    metrics_.RankingLookup(false);
+    Read(reply, [this, reply, board, ticket, limit = *limit](ScoreReader& reader) {
+        std::vector<RankingRow> rows = reader.Top(board, cache_.enabled() ? RankingCache::kDepth : limit);
+        std::string body = FormatRows(rows, limit);
+        cache_.Fill(board, ticket, std::move(rows));
+        reply({200, std::move(body)});
+    });
 }
 
 }  // namespace score_server

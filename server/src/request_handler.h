@@ -1,7 +1,11 @@
 #pragma once
+#include <cstdio>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "best_score_cache.h"
 #include "form_fields.h"
@@ -11,13 +15,20 @@
 #include "ranking_cache.h"
 #include "rate_limiter.h"
 #include "score_store.h"
+#include "server_metrics.h"
+#include "store_read_pool.h"
 
 namespace score_server {
 
 struct HttpReply {
+    HttpReply() = default;
+    HttpReply(unsigned status, std::string body, std::string contentType = "text/plain; charset=utf-8")
+        : status(status), body(std::move(body)), contentType(std::move(contentType)) {}
+
     unsigned status = 200;
     std::string body;
     std::string contentType = "text/plain; charset=utf-8";
+    std::vector<std::pair<std::string, std::string>> headers;  // beside the usual ones
 };
 
 struct HttpCall {
@@ -38,17 +49,21 @@ public:
     using Reply = std::function<void(HttpReply)>;
 
     RequestHandler(const IdHasher& hasher, RankingCache& cache, BestScoreCache& bests, PostWriter& writer,
-                   const GoalCatalogue& goals, RateLimiter& limiter);
+                   const GoalCatalogue& goals, RateLimiter& limiter, StoreReadPool& reads, ServerMetrics& metrics);
 
-    // Answers through `reply`, at once or (for a post that must be written) from the writer
-    // thread once the post is committed. `reader` belongs to the calling thread.
-    void Handle(const HttpCall& call, ScoreReader& reader, const Reply& reply);
+    // Answers through `reply` exactly once: at once when nothing needs the store, from a read
+    // thread after a store read, or from the writer thread once a post is committed. Failures
+    // of the store answer 503, any other exception 500; none escapes.
+    void Handle(const HttpCall& call, const Reply& reply);
     // The social network's paths go to `social` (null: unknown paths).
     void SetSocial(SocialService* social) { social_ = social; }
 
 private:
-    void PostScore(const FormFields& form, ScoreReader& reader, const Reply& reply);
-    HttpReply Ranking(const FormFields& form, BoardKind kind, ScoreReader& reader);
+    void PostScore(const FormFields& form, const Reply& reply);
+    void Write(ScorePost post, const Reply& reply);
+    void Ranking(const FormFields& form, BoardKind kind, const Reply& reply);
+    // Runs `read` on a read thread; answers "busy" when their queue is full.
+    void Read(const Reply& reply, std::function<void(ScoreReader&)> read);
 
     const IdHasher& hasher_;
     RankingCache& cache_;
@@ -56,7 +71,30 @@ private:
     PostWriter& writer_;
     const GoalCatalogue& goals_;
     RateLimiter& limiter_;
+    StoreReadPool& reads_;
+    ServerMetrics& metrics_;
     SocialService* social_ = nullptr;
 };
+
+// Runs `step`, answering 503 for a failed store and 500 (logged) for any other exception.
+template <class Step>
+void AnswerFailures(const RequestHandler::Reply& reply, Step&& step) noexcept {
+    try {
+        try {
+            step();
+        } catch (const StoreError& error) {
+            std::fprintf(stderr, "store failed: %s\n", error.what());
+            reply({503, "store unavailable"});
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "request failed: %s\n", error.what());
+            reply({500, "internal error"});
+        } catch (...) {
+            std::fprintf(stderr, "request failed\n");
+            reply({500, "internal error"});
+        }
+    } catch (...) {
+        // Even the answer failed (out of memory): the connection times out instead.
+    }
+}
 
 }  // namespace score_server

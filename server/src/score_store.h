@@ -45,6 +45,8 @@ public:
     virtual std::vector<RankingRow> Top(const BoardKey& board, int limit) = 0;
     // The stored best of a player with the name, avatar and country stored with it.
     virtual std::optional<PlayerRow> StoredBest(const std::string& idHash) = 0;
+    // Throws StoreError when the store cannot be reached; for the health check.
+    virtual void Ping() { Top({BoardKind::world, {}}, 1); }
 };
 
 // Write side; used by the single writer thread. Every method throws StoreError on failure.
@@ -70,6 +72,9 @@ public:
     virtual ~ScoreStore() = default;
     virtual std::unique_ptr<ScoreReader> OpenReader() = 0;
     virtual std::unique_ptr<ScoreWriter> OpenWriter() = 0;
+    // Names the data itself, the same for every server that opens it (however its path or URL is
+    // spelled) and different for any other store.
+    virtual std::string Identity() const { return {}; }
 };
 
 }  // namespace score_server

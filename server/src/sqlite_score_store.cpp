@@ -177,6 +177,12 @@ void SqliteScoreStore::Checkpoint() {
     }
 }
 
+std::string SqliteScoreStore::Identity() const {
+    std::error_code ec;
+    std::filesystem::path real = std::filesystem::canonical(file_, ec);
+    return "sqlite:" + (ec ? std::filesystem::absolute(file_) : real).string();
+}
+
 std::unique_ptr<ScoreReader> SqliteScoreStore::OpenReader() { return std::make_unique<SqliteReader>(file_); }
 
 std::unique_ptr<ScoreWriter> SqliteScoreStore::OpenWriter() { return std::make_unique<SqliteWriter>(file_); }

@@ -18,6 +18,7 @@ public:
 
     std::unique_ptr<ScoreReader> OpenReader() override;
     std::unique_ptr<ScoreWriter> OpenWriter() override;
+    std::string Identity() const override;
 
 private:
     void Checkpoint();

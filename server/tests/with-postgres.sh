@@ -2,6 +2,7 @@
 # Throwaway PostgreSQL cluster for the server tests; needs no systemd.
 #   with-postgres.sh start DIR PORT   create a cluster in DIR listening on 127.0.0.1:PORT, print its URL
 #   with-postgres.sh stop DIR         stop it and delete DIR
+# Env: PG_FSYNC=on for a cluster that syncs its commits (benchmarks); tests run without.
 # Exit status 3 means no PostgreSQL binaries are installed.
 set -euo pipefail
 cmd=${1:?start or stop}
@@ -23,7 +24,7 @@ case "$cmd" in
     [ ${#as[@]} -eq 0 ] || chown postgres:postgres "$dir"
     "${as[@]}" "$bin/initdb" -D "$dir/data" -U postgres --auth=trust -E UTF8 --no-sync >"$dir/initdb.log" 2>&1
     "${as[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-      -o "-h 127.0.0.1 -p $port -k $dir -c fsync=off -c max_connections=200" start >"$dir/pg_ctl.log" 2>&1 \
+      -o "-h 127.0.0.1 -p $port -k $dir -c fsync=${PG_FSYNC:-off} -c max_connections=200" start >"$dir/pg_ctl.log" 2>&1 \
       || { cat "$dir/server.log" >&2; exit 1; }
     echo "postgresql://postgres@127.0.0.1:$port/postgres"
     ;;

@@ -41,6 +41,7 @@ std::string usageText() {
            "  --size WxH         window size in pixels (default 480x800)\n"
            "  --language CODE    UI language instead of the system's (e.g. EN, VI, JA)\n"
            "  --autopilot        let the game play itself\n"
+           "  --race             with --autopilot: race other players through ONLINE\n"
            "  --record           with --autopilot: record every run into DIR/recordings\n"
            "  --seconds N        quit after N seconds of game time\n"
            "  --seed S           random seed, for repeatable runs\n"
@@ -85,6 +86,9 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         } else if (flag == "--autopilot") {
             if (!noValue()) return r;
             o.autopilot = true;
+        } else if (flag == "--race") {
+            if (!noValue()) return r;
+            o.race = true;
         } else if (flag == "--record") {
             if (!noValue()) return r;
             o.record = true;
@@ -152,6 +156,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (o.race && !o.autopilot) r.error = "--race is for the autopilot; add --autopilot";
     if (o.record && !o.autopilot) r.error = "--record works with --autopilot (a player presses the record button)";
     return r;
 }

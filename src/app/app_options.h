@@ -17,6 +17,7 @@ struct AppOptions {
     int height = 800;
     std::string language;        // empty: the system language
     bool autopilot = false;
+    bool race = false;           // the autopilot races through ONLINE
     bool record = false;         // with the autopilot: record every run
     std::optional<double> seconds;  // quit after this much game time
     std::optional<std::uint64_t> seed;

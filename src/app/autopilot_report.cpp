@@ -48,6 +48,9 @@ std::string autopilotReport(const HeadlessRun& run, const AutopilotStats& stats)
     line["rewarded_videos"] = stats.rewardedVideos;
     line["best_score"] = static_cast<long long>(std::floor(stats.bestScore));
     line["coins"] = stats.coins;
+    line["races"] = stats.races;
+    line["race_wins"] = stats.raceWins;
+    line["race_losses"] = stats.raceLosses;
     line["shop_visits"] = stats.shopVisits;
     line["purchases"] = stats.purchases;
     line["peak_rss_mb"] = Rounded(peakRssMb(), 1);

@@ -7,6 +7,21 @@
 #include "platform/desktop/desktop_app.h"
 #include "platform/desktop/recording/desktop_recording_service.h"
 #include "platform/platform_services.h"
+#include "platform/services/screen_capture.h"
+
+namespace {
+
+// The window's picture for the game (the race's live view).
+class WindowCapture final : public engine::ScreenCapture {
+public:
+    explicit WindowCapture(engine::DesktopApp& app) : app_(app) {}
+    engine::Image capture() override { return app_.captureFrame(); }
+
+private:
+    engine::DesktopApp& app_;
+};
+
+}  // namespace
 
 int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string& language, const FrameHooks& hooks,
                const std::string& recordingsFolder) {
@@ -21,6 +36,8 @@ int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string
         std::cerr << "zorvik: cannot start the window: " << error << "\n";
         return 1;
     }
+    WindowCapture capture(app);
+    engine::services().screen = &capture;
     // The game finds the recorder among the platform services; it goes with the window.
     struct InstallRecorder {
         explicit InstallRecorder(engine::RecordingService* r) { engine::services().recorder = r; }
@@ -31,6 +48,7 @@ int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string
         if (hooks.beforeFrame) hooks.beforeFrame();
         if (!app.runFrame()) break;
     }
+    engine::services().screen = nullptr;
     if (!options.screenshot.empty() && !app.saveScreenshot(options.screenshot)) {
         std::cerr << "zorvik: could not write the screenshot " << options.screenshot << "\n";
         return 1;

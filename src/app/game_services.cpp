@@ -4,6 +4,7 @@
 #include "content/flow/flow_look.h"
 
 #include "platform/log.h"
+#include "platform/net/beast_room_client.h"
 #include "platform/platform_services.h"
 #include "platform/services/atomic_file.h"
 #include "platform/services/curl_http_client.h"
@@ -42,6 +43,8 @@ GameServices::GameServices(const AppOptions& options, const std::string& dataDir
     location_ = std::make_unique<engine::FixedLocationService>();
     const std::string socialBase = options.server.empty() ? GameSettings::scoreServerBase : options.server;
     social_ = std::make_unique<engine::LocalSocialNetwork>(*http_, socialBase, dataDirectory + "/social-account.json");
+    // Rooms live on the score server's host, read at each connect so a changed base address counts.
+    room_ = std::make_unique<engine::BeastRoomClient>([] { return GameSettings::scoreServerBase; }, preferences_.get());
     engine::OverlayLook look;
     look.rounded = content::flow_look::RoundedSprite();
     ads_ = std::make_unique<engine::LocalAdService>(options.ads, look);
@@ -67,6 +70,7 @@ GameServices::GameServices(const AppOptions& options, const std::string& dataDir
     s.http = http_.get();
     s.location = location_.get();
     s.social = social_.get();
+    s.room = room_.get();
     s.videoAds = ads_.get();
     s.interstitialAds = ads_.get();
     s.fallbackAds = ads_.get();
@@ -82,6 +86,7 @@ GameServices::~GameServices() {
 void GameServices::poll() {
     http_->poll();
     social_->poll();
+    room_->poll();
     ads_->poll();
     store_->poll();
     if (desktopNotifications_) desktopNotifications_->poll();

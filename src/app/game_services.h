@@ -10,6 +10,7 @@ class SystemDeviceFacts;
 class CurlHttpClient;
 class FixedLocationService;
 class LocalSocialNetwork;
+class BeastRoomClient;
 class LocalAdService;
 class LocalStore;
 class NotificationScheduler;
@@ -18,10 +19,10 @@ class DesktopNotificationScheduler;
 
 // The platform services the game reaches (engine::services()), owned for the life of the program:
 // the profile file in the data folder, the device facts (with the language the command line asks
-// for), HTTP on libcurl, a location that stays disabled on a desktop, the local social network of
-// the score server, the local ad networks, the local store with its receipt log in the data folder,
-// and the reminders: desktop timers and the data folder in a window, memory only in a headless run
-// (it must not leave timers on the machine).
+// for), HTTP on libcurl, the room client on a WebSocket to the same server, a location that stays
+// disabled on a desktop, the local social network of the score server, the local ad networks, the
+// local store with its receipt log in the data folder, and the reminders: desktop timers and the data
+// folder in a window, memory only in a headless run (it must not leave timers on the machine).
 class GameServices {
 public:
     GameServices(const AppOptions& options, const std::string& dataDirectory);
@@ -29,7 +30,8 @@ public:
     GameServices(const GameServices&) = delete;
     GameServices& operator=(const GameServices&) = delete;
 
-    // Advances the HTTP transfers and the local ad and store notifications; once a frame.
+    // Advances the HTTP transfers, the room connection and the local ad and store notifications; once a
+    // frame.
     void poll();
     bool quitRequested() const;
 
@@ -39,6 +41,7 @@ private:
     std::unique_ptr<engine::CurlHttpClient> http_;
     std::unique_ptr<engine::FixedLocationService> location_;
     std::unique_ptr<engine::LocalSocialNetwork> social_;
+    std::unique_ptr<engine::BeastRoomClient> room_;
     std::unique_ptr<engine::LocalAdService> ads_;
     std::unique_ptr<engine::LocalStore> store_;
     std::unique_ptr<engine::NotificationScheduler> notifications_;

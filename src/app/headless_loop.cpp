@@ -1,4 +1,5 @@
 #include <chrono>
+#include <thread>
 
 #include <sys/resource.h>
 
@@ -13,8 +14,17 @@ HeadlessRun runHeadless(engine::Runtime& rt, const AppOptions& options, const Fr
     rt.input().setScreenSize({static_cast<float>(options.width), static_cast<float>(options.height)});
     if (options.seconds) run.frameMicros.reserve(static_cast<std::size_t>(*options.seconds * 60) + 16);
     const auto start = Clock::now();
+    // A race meets another process on the network, whose events come in wall time: both players run
+    // at the same fixed pace (four times real time) instead of as fast as each machine allows.
+    constexpr double kRacePace = 4.0;
+    const auto raceFrame = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kStep / kRacePace));
+    auto nextFrame = start;
     while (!quitSignalled() && !(hooks.quit && hooks.quit())) {
         if (options.seconds && rt.time().realTime >= *options.seconds) break;
+        if (options.race) {
+            nextFrame += raceFrame;
+            std::this_thread::sleep_until(nextFrame);
+        }
         if (hooks.beforeFrame) hooks.beforeFrame();
         const auto frameStart = Clock::now();
         rt.frame(kStep);

@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
         engine::SceneObject& bot = rt.create("Autopilot");
         bot.keepAcrossSceneLoads();
         autopilot = &bot.add<Autopilot>();
+        autopilot->race = options.race;
         autopilot->recordRuns = options.record;
     }
     rt.loadScene(std::string(options.demo ? kDemoSceneName : content::kLoadingScene));

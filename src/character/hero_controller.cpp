@@ -1,6 +1,7 @@
 #include "character/hero_controller.h"
 
 #include "character/hero_outside_calls.h"
+#include "online/network_magnager.h"
 #include "platform/core/random.h"
 #include "platform/core/runtime.h"
 #include "platform/physics/rigid_body.h"
@@ -218,7 +219,7 @@ void HeroController::onFrame() {
     }
     if (p.y < -50 || p.x > 10 || p.x < -10) {
         Modules::startViewOnline = false;
-        hero_calls::ResetRoom();
+        if (NetworkMagnager* rooms = NetworkMagnager::Find()) rooms->ResetRoom();
         Modules::statusGame = StatusGame::over;
         Modules::HandleGameOver();
     }

@@ -5,6 +5,7 @@
 #include "character/camera_controller.h"
 #include "character/hero_controller.h"
 #include "character/hero_outside_calls.h"
+#include "online/network_magnager.h"
 #include "character/hero_queries.h"
 #include "flow/flow_outside_calls.h"
 #include "monetisation/ad_manager.h"
@@ -226,7 +227,7 @@ void HeroController::ShowBoxSaveMe() {
     if (Modules::statusGame == StatusGame::stop) return;
     hero_calls::StopRecording();
     if (Modules::startViewOnline) {
-        hero_calls::CancelRoom();
+        if (NetworkMagnager* rooms = NetworkMagnager::Find()) rooms->CancelRoom();
         return;
     }
     if (Modules::statusGame == StatusGame::over) hero_calls::OpenSaveMe();

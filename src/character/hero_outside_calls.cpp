@@ -109,15 +109,6 @@ void HideChallengeLater() {
     for (PageMainGame* p : MainPages()) p->callAfter("AudoHideChallenge", 2.0f, [p] { p->AudoHideChallenge(); });
 }
 
-// The room manager is another subsystem's component; it takes these as named messages.
-void ResetRoom() {
-    if (engine::SceneObject* o = Modules::networkManager.get()) o->send("ResetRoom");
-}
-
-void CancelRoom() {
-    if (engine::SceneObject* o = Modules::networkManager.get()) o->send("CancelRoom");
-}
-
 void ShadowSetActive(engine::SceneObject* hero, bool on) {
     if (auto* s = hero ? hero->get<ShadowFixed>() : nullptr) s->SetActiveShadow(on);
 }

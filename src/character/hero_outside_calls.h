@@ -8,7 +8,7 @@ class SceneObject;
 class CameraController;
 
 // Components of other objects the hero reaches (follow camera, chaser, timer panels, save-me box, main
-// page, room manager, shadow, board sparks), found null-safely: a missing object or component is
+// page, shadow, board sparks), found null-safely: a missing object or component is
 // skipped, never a crash.
 namespace hero_calls {
 
@@ -39,9 +39,6 @@ void OpenSaveMe();
 void StopRecording();
 // The main page hides the challenge banner 2 s from now.
 void HideChallengeLater();
-// Room manager of a two-player race on Modules::networkManager.
-void ResetRoom();
-void CancelRoom();
 
 // Cosmetics on the hero and its board.
 void ShadowSetActive(engine::SceneObject* hero, bool on);

@@ -5,7 +5,9 @@
 
 #include "character/hero_controller.h"
 #include "flow/autopilot_sight.h"
+#include "platform/core/random.h"
 #include "flow/page_main_game.h"
+#include "online/run_effect_view_enemy.h"
 #include "monetisation/cooldown_box.h"
 #include "platform/services/test_ad_screen.h"
 #include "platform/core/runtime.h"
@@ -61,6 +63,7 @@ void Autopilot::Track() {
             runStart_ = now;
             runCoins_ = 0;
             lastTimeSaveMe_ = 0;
+            raceStamina_ = Modules::startViewOnline ? engine::random::range(minRaceStamina, maxRaceStamina) : 0;
             recordDue_ = recordRuns;
         }
         if (status == StatusGame::over && inRun_) {
@@ -71,7 +74,8 @@ void Autopilot::Track() {
         }
         if (status == StatusGame::menu && inRun_) {
             inRun_ = false;
-            stats.runSeconds.push_back(static_cast<float>(lastCrash_ - runStart_));
+            // A race won ends without a crash of this hero.
+            stats.runSeconds.push_back(static_cast<float>((lastCrash_ > runStart_ ? lastCrash_ : now) - runStart_));
             coinsBefore_ += runCoins_;
             runCoins_ = 0;
         }
@@ -136,6 +140,7 @@ void Autopilot::Decide() {
     if (Shown(Modules::mesSaveMeBox)) screen = "saveMe";
     else if (Shown(Modules::mesNotEnoughKey)) screen = "buyKeys";
     else if (Shown(Modules::bonusFirstBox)) screen = "bonusFirst";
+    else if (Shown(Modules::resultOnlineBox)) screen = "raceResult";
     else if (Shown(Modules::containHighScore)) screen = "highScore";
     else if (Shown(Modules::containOpenBox)) screen = "openBox";
     else if (Shown(Modules::containShopItem)) screen = "shop";
@@ -158,6 +163,18 @@ void Autopilot::Decide() {
         if (Settled(0.4f)) TapNamed(Modules::mesNotEnoughKey.get(), "ButtonCancel");
         return;
     }
+    if (screen == "raceResult") {
+        if (!raceResultSeen_) {
+            raceResultSeen_ = true;
+            ++stats.races;
+            const auto* panel = Modules::panelViewEnemy ? Modules::panelViewEnemy->get<RunEffectViewEnemy>() : nullptr;
+            if (panel && panel->mesWin) ++stats.raceWins;
+            else ++stats.raceLosses;
+        }
+        if (Settled(1.0f)) TapNamed(Modules::resultOnlineBox.get(), "ButtonOkay");
+        return;
+    }
+    raceResultSeen_ = false;
     if (screen == "bonusFirst") {
         if (Settled(0.5f)) TapNamed(Modules::bonusFirstBox.get(), "ButtonClose");
         return;
@@ -190,7 +207,9 @@ void Autopilot::Decide() {
         return;
     }
     if (screen == "menu") {
-        if (!Settled(menuPause)) return;
+        PageMainGame* page = PageMainGame::Find();
+        // Racing: ONLINE, then wait in the matchmaking box until the race starts the run.
+        if (!Settled(menuPause) || (page && Shown(page->findOpponentsBox))) return;
         if (shopPending_ && ShopWorthVisiting() && TapNamed(Modules::containMainGame.get(), "Shop")) {
             shopPending_ = false;
             boxBought_ = upgradesDone_ = false;
@@ -200,7 +219,7 @@ void Autopilot::Decide() {
         }
         shopPending_ = false;
         if (engine::SceneObject* free = DueRewardButton()) TapNamed(free, free->name());
-        else TapNamed(Modules::containMainGame.get(), "TapToPlay");
+        else TapNamed(Modules::containMainGame.get(), race ? "Online" : "TapToPlay");
         return;
     }
     if (Modules::statusGame == StatusGame::play) PlayRun();
@@ -216,6 +235,7 @@ void Autopilot::PlayRun() {
     }
     const double now = runtime().time().time;
     if (now < cooldownUntil_) return;
+    if (raceStamina_ > 0 && Modules::startViewOnline && now - runStart_ > raceStamina_) return;
 
     const StreetAhead ahead = LookAhead(heroObject->position(), lookRange);
     if (ahead.speed < 1.0f) {

@@ -18,6 +18,9 @@ struct AutopilotStats {
     float bestScore = 0;
     long long coins = 0;  // picked up in all runs, the running one included
     std::vector<float> runSeconds;  // play time of each finished run
+    int races = 0;        // two-player races that reached a result
+    int raceWins = 0;
+    int raceLosses = 0;
     int rewardedVideos = 0;  // free-reward videos watched to their end
     int shopVisits = 0;
     int purchases = 0;  // taps on a shop buy button the bot could afford
@@ -40,6 +43,10 @@ public:
     float dodgeLead = 1.10f;      // seconds before a blocked lane at which to change lane
     int maxRevivalsPerRun = 2;    // revivals bought per run while keys last
     float menuPause = 0.6f;       // seconds between arriving on a screen and tapping on it
+    bool race = false;            // from the menu, race through ONLINE instead of tapping "play"
+    // A racing bot tires: after this many seconds of a race (drawn per race) it stops steering, so
+    // two bots end their race instead of running side by side for ever.
+    float minRaceStamina = 8, maxRaceStamina = 40;
     bool recordRuns = false;      // taps record as each run starts and stop as it ends
     bool visitShop = true;        // spend the coins between runs
 
@@ -93,6 +100,8 @@ private:
     int runCoins_ = 0;
     long long coinsBefore_ = 0;  // coins of the finished runs
     double cooldownUntil_ = 0;
+    bool raceResultSeen_ = false;  // the result box of the current race was counted
+    float raceStamina_ = 0;        // of the current race; 0 outside races
     bool recordDue_ = false;  // a run began: press record
     bool stopDue_ = false;    // the run ended: press stop
     double overlaySince_ = -1;  // real time the current ad or dialog was first seen

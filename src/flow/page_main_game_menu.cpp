@@ -15,6 +15,8 @@
 #include "online/message_invite_fb.h"
 #include "online/message_request_dialog.h"
 #include "online/message_share_fb.h"
+#include "online/message_find_opponent.h"
+#include "online/run_effect_view_enemy.h"
 #include "platform/core/runtime.h"
 #include "platform/log.h"
 #include "platform/ui/ui_button.h"
@@ -133,7 +135,7 @@ void PageMainGame::UpdateAvatarEnemy() {
     if (Modules::startViewOnline) {
         if (engine::SceneObject* view = panelViewEnemy.get()) {
             view->setShown(true);
-            view->send("ResetView");
+            if (auto* race = view->get<RunEffectViewEnemy>()) race->ResetView();
         }
         return;
     }
@@ -280,7 +282,7 @@ void PageMainGame::ButtonShopClick() {
 
 void PageMainGame::ButtonOnlineClick() {
     main_page_calls::PlayFree(Modules::audioButton);
-    main_page_calls::CallStart(findOpponentsBox.get());
+    if (auto* find = findOpponentsBox ? findOpponentsBox->get<MessageFindOpponent>() : nullptr) find->CallStart();
     OpenBox(findOpponentsBox.get());
 }
 

@@ -7,6 +7,8 @@ class DeviceFacts;
 class HttpClient;
 class LocationService;
 class SocialNetwork;
+class RoomClient;
+class ScreenCapture;
 class RecordingService;
 class VideoAdNetwork;
 class InterstitialAdNetwork;
@@ -21,6 +23,8 @@ struct PlatformServices {
     HttpClient* http = nullptr;
     LocationService* location = nullptr;
     SocialNetwork* social = nullptr;
+    RoomClient* room = nullptr;
+    ScreenCapture* screen = nullptr;  // none without a window
     RecordingService* recorder = nullptr;  // none where recording is not available (headless)
     // The three advertising networks and the in-app purchase package.
     VideoAdNetwork* videoAds = nullptr;

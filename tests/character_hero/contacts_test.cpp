@@ -1,4 +1,6 @@
 #include "hero_fixture.h"
+#include "online/network_magnager.h"
+#include "room_recorder.h"
 
 namespace hero_test {
 namespace {
@@ -28,13 +30,13 @@ TEST_F(Contacts, FrontHitOnABarrierCrashesAndOpensSaveMeAfterItsDelay) {
 TEST_F(Contacts, CrashInARaceCancelsTheRoomInsteadOfOfferingSaveMe) {
     street();
     spawnHero();
-    auto& rooms = rt.create("NetworkManager").add<RoomInbox>();
-    Modules::networkManager = rooms.object();
+    RoomRecorder room;
+    rt.create("NetworkManager").add<NetworkMagnager>();
     Modules::startViewOnline = true;
     ctl->ColliderWithBarrier(TypeFalling::front);
     frames(60);
     EXPECT_FALSE(Modules::mesSaveMeBox->shownSelf());
-    EXPECT_EQ(rooms.got, std::vector<std::string>{"CancelRoom"});
+    EXPECT_EQ(room.leaves, 1) << "the crash leaves the race's room";
 }
 
 struct FallCase {

@@ -57,15 +57,6 @@ inline void ResetRunState() {
     Modules::containMainGame = nullptr;
 }
 
-// Stands in for the race subsystem's room manager: notes the named messages it is sent.
-struct RoomInbox : Cloneable<RoomInbox> {
-    std::vector<std::string> got;
-    bool receive(std::string_view message, const MessageArg&) override {
-        got.emplace_back(message);
-        return true;
-    }
-};
-
 // Notes the hero's classification of its first contact with `target` (the hero's own handler runs
 // first: it was attached before this one).
 struct ContactWatch : Cloneable<ContactWatch> {

@@ -1,4 +1,5 @@
 #include "hero_fixture.h"
+#include "online/network_magnager.h"
 
 namespace hero_test {
 namespace {
@@ -156,14 +157,18 @@ TEST_F(Jumps, GroundHeightLooksThroughBarriersThatMayBeCleared) {
 }
 
 TEST_F(Jumps, FallingOutOfTheWorldEndsTheRunAndTheRace) {
-    auto& rooms = rt.create("NetworkManager").add<RoomInbox>();
-    Modules::networkManager = rooms.object();
+    auto& rooms = rt.create("NetworkManager").add<NetworkMagnager>();
+    engine::SceneObject& search = rt.create("MessageFindOpponent");
+    rooms.messageFindBox = &search;
+    Modules::listNamePlayer = {"Host", "Guest"};
     spawnHero();  // no street at all
     Modules::startViewOnline = true;
     ASSERT_TRUE(framesUntil([&] { return Modules::statusGame == StatusGame::over; }, 400));
     EXPECT_LT(pos().y, -50);
     EXPECT_FALSE(Modules::startViewOnline);
-    EXPECT_EQ(rooms.got, std::vector<std::string>{"ResetRoom"});
+    // The race was torn down: names forgotten, the matchmaking box closed.
+    EXPECT_TRUE(Modules::listNamePlayer.empty());
+    EXPECT_FALSE(search.shownSelf());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The post writer against a store whose commits the test can hold, fail or make lose a deadlock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -190,6 +191,28 @@ TEST_F(PostWriterTest, ABatchThatLostADeadlockRunsAgainInKeyOrder) {
     EXPECT_EQ(script.commits, 2);
     ASSERT_TRUE(bests.Find(Id(7)));
     EXPECT_EQ(bests.Find(Id(7))->best, 100);
+}
+
+TEST_F(PostWriterTest, APostWaitingPastItsDeadlineIsAnsweredNotDoneAndNotWritten) {
+    PostWriter writer(store, cache, bests, 100, 50ms);
+    Hold(true);
+    ASSERT_TRUE(writer.Submit(Post(1), answers.For(1)));
+    ASSERT_TRUE(WaitUntilACommitIsHeld());  // the database hangs on post 1
+    ASSERT_TRUE(writer.Submit(Post(2), answers.For(2)));
+    std::this_thread::sleep_for(120ms);
+    // Post 2 waited too long: the next post to arrive answers it, while the commit still hangs.
+    ASSERT_TRUE(writer.Submit(Post(3), answers.For(3)));
+    ASSERT_TRUE(WaitForAnswers(1));
+    {
+        std::lock_guard lock(answers.mutex);
+        EXPECT_EQ(answers.got[0], std::make_pair(2, false));
+    }
+    Hold(false);
+    ASSERT_TRUE(WaitForAnswers(3));
+    std::lock_guard lock(answers.mutex);
+    EXPECT_EQ(answers.got[1], std::make_pair(1, true));
+    // Post 3 may or may not have met its own deadline on a slow machine; post 2 never is written.
+    EXPECT_EQ(std::count(script.applied.begin(), script.applied.end(), Id(2)), 0) << "an expired post is not written";
 }
 
 }  // namespace

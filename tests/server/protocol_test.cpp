@@ -242,7 +242,8 @@ TEST(ServerPrivacy, DeviceIdsAreStoredOnlyAsKeyedHashes) {
 TEST(ServerCommandLine, HelpListsFlagsAndBadFlagsFail) {
     std::string output;
     EXPECT_EQ(RunServerBinary({"--help"}, &output), 0);
-    for (const char* flag : {"--listen", "--data", "--db", "--hash-key-file", "--rate-limit", "--threads"}) {
+    for (const char* flag : {"--listen", "--data", "--db", "--hash-key-file", "--rate-limit", "--threads", "--config",
+                             "--max-connections", "--trusted-proxy", "--proxy-protocol", "--access-log"}) {
         EXPECT_NE(output.find(flag), std::string::npos) << flag;
     }
     output.clear();

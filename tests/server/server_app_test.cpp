@@ -14,18 +14,10 @@ namespace {
 
 using namespace std::chrono;
 
-score_server::ServerConfig Config(const TempDir& dir) {
-    score_server::ServerConfig config;
-    config.port = 0;
-    config.dataDir = dir.path();
-    config.threads = 2;
-    return config;
-}
-
 TEST(ServerApp, MissionsFollowTheInjectedClock) {
     TempDir dir;
     score_server::FixedClock clock(sys_days{year{2026} / 5 / 1} + hours{23});
-    score_server::ServerApp app(Config(dir), &clock);
+    score_server::ServerApp app(InProcessConfig(dir), &clock);
     const std::string missions = Form({{"table", "MissionsZelo"}});
     std::string first = PostOnce(app.Port(), "/GetMissions.php", missions).body;
     EXPECT_EQ(first.substr(0, 9), "20260501;");
@@ -66,7 +58,7 @@ const char* kUpgrade =
 TEST(ServerApp, RoomUpgradeIsHandedToThePluggedInService) {
     TempDir dir;
     RecordingRoom room;
-    score_server::ServerApp app(Config(dir), nullptr, &room);
+    score_server::ServerApp app(InProcessConfig(dir), nullptr, &room);
     RawHttp connection(app.Port());
     connection.SendBytes(kUpgrade);
     std::string target;
@@ -76,7 +68,7 @@ TEST(ServerApp, RoomUpgradeIsHandedToThePluggedInService) {
 
 TEST(ServerApp, RoomPathWithoutRoomServiceIsNotFound) {
     TempDir dir;
-    score_server::ServerApp app(Config(dir));
+    score_server::ServerApp app(InProcessConfig(dir));
     RawHttp connection(app.Port());
     connection.SendBytes(kUpgrade);
     EXPECT_EQ(connection.ReadResponse().status, 404);

@@ -38,6 +38,14 @@ std::string GamePost::Body() const {
     return body;
 }
 
+score_server::ServerConfig InProcessConfig(const TempDir& dir) {
+    score_server::ServerConfig config;
+    config.port = 0;
+    config.dataDir = dir.path();
+    config.threads = 2;
+    return config;
+}
+
 std::string CountryQuery(const std::string& country, const std::string& limit) {
     return Form({{"table", "useKorvane"}, {"limit", limit}, {"country", country}});
 }
@@ -61,7 +69,9 @@ std::string SharedKeyFile(const TempDir& dir) {
 
 void ServerFixture::StartServer(const std::vector<std::string>& extra) {
     server_.reset();
-    std::vector<std::string> args = {"--listen", "127.0.0.1:0", "--data", dir_->path().string(), "--threads", "4"};
+    // The tests send far more than a player would, from one address: no rate limit unless asked.
+    std::vector<std::string> args = {"--listen", "127.0.0.1:0", "--data", dir_->path().string(), "--threads", "4",
+                                     "--rate-limit", "0"};
     if (!dbUrl_.empty()) {
         args.push_back("--db");
         args.push_back(dbUrl_);

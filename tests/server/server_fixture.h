@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "raw_http.h"
+#include "server_config.h"
 #include "server_process.h"
 
 namespace server_test {
@@ -45,6 +46,9 @@ struct GamePost {
 
 // A hash key file in `dir` (written once) for servers that share one database.
 std::string SharedKeyFile(const TempDir& dir);
+
+// Settings for a server run inside the test process on a SQLite store in `dir`, on a free port.
+score_server::ServerConfig InProcessConfig(const TempDir& dir);
 
 std::string CountryQuery(const std::string& country, const std::string& limit = "30");
 std::string BoardQuery(const std::string& limit = "30");

@@ -81,6 +81,21 @@ void ServerProcess::Kill() {
     pid_ = -1;
 }
 
+int ServerProcess::Terminate(std::chrono::milliseconds within) {
+    ::kill(pid_, SIGTERM);
+    auto deadline = std::chrono::steady_clock::now() + within;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    Kill();
+    return -1;
+}
+
 int RunServerBinary(const std::vector<std::string>& args, std::string* output) {
     int fd = -1;
     pid_t pid = Spawn(args, &fd, true);

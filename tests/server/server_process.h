@@ -1,6 +1,7 @@
 #pragma once
 #include <sys/types.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ public:
     unsigned short port() const { return port_; }
     // Ends the process at once with SIGKILL, as a crash would.
     void Kill();
+    // Sends SIGTERM and waits up to `within`; the exit status, or -1 when it had to be killed.
+    int Terminate(std::chrono::milliseconds within);
+    pid_t pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;

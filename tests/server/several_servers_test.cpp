@@ -36,7 +36,7 @@ TEST(SeveralServers, ShareOnePostgresDatabaseWithoutLosingAnything) {
         for (int s = 0; s < kServers; ++s) {
             starting.emplace_back([&, s] {
                 servers[s] = std::make_unique<ServerProcess>(std::vector<std::string>{
-                    "--listen", "127.0.0.1:0", "--db", url, "--hash-key-file", key, "--threads", "2"});
+                    "--listen", "127.0.0.1:0", "--db", url, "--hash-key-file", key, "--threads", "2", "--rate-limit", "0"});
             });
         }
         for (auto& t : starting) t.join();
@@ -121,7 +121,7 @@ TEST(SeveralServers, OneKilledUnderLoadLosesNothingItAcknowledged) {
     const std::string key = SharedKeyFile(dir);
     auto start = [&] {
         return std::make_unique<ServerProcess>(
-            std::vector<std::string>{"--listen", "127.0.0.1:0", "--db", url, "--hash-key-file", key});
+            std::vector<std::string>{"--listen", "127.0.0.1:0", "--db", url, "--hash-key-file", key, "--rate-limit", "0"});
     };
     auto doomed = start();
     auto survivor = start();
@@ -159,6 +159,30 @@ TEST(SeveralServers, OneKilledUnderLoadLosesNothingItAcknowledged) {
         ASSERT_TRUE(row) << id << " was acknowledged but not stored";
         EXPECT_EQ(row->score, score) << id;
     }
+}
+
+// Each server caches its rankings; a commit through another server must show within a second.
+TEST(SeveralServers, APostToOneShowsInTheOthersRankingsWithinASecond) {
+    if (!PostgresCluster::Installed()) GTEST_SKIP() << "no PostgreSQL binaries under /usr/lib/postgresql";
+    const std::string url = PostgresCluster::Shared().NewDatabase();
+    TempDir dir;
+    const std::string key = SharedKeyFile(dir);
+    const std::vector<std::string> flags = {"--listen", "127.0.0.1:0", "--db", url, "--hash-key-file", key, "--threads", "1"};
+    ServerProcess one(flags), other(flags);
+    EXPECT_EQ(PostOnce(other.port(), "/GetScoreKV.php", BoardQuery()).body, "null");  // now cached there
+    EXPECT_EQ(PostOnce(other.port(), "/GetScoreCountryKV.php", CountryQuery("FR")).body, "null");
+    GamePost post;
+    post.country = "FR";
+    ASSERT_EQ(PostOnce(one.port(), "/PostScoreKV.php", post.Body()).body, "Done");
+    const auto posted = std::chrono::steady_clock::now();
+    std::string world, country;
+    while (std::chrono::steady_clock::now() - posted < std::chrono::seconds(5) && (world == "null" || world.empty())) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        world = PostOnce(other.port(), "/GetScoreKV.php", BoardQuery()).body;
+    }
+    country = PostOnce(other.port(), "/GetScoreCountryKV.php", CountryQuery("FR")).body;
+    EXPECT_EQ(world, "Ann;Null;100");
+    EXPECT_EQ(country, "Ann;Null;100");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "content/flow/flow_content.h"
 #include "content/flow/flow_look.h"
 #include "content/online/social_content.h"
+#include "content/online/race_content.h"
 #include "content/monetisation/monetisation_content.h"
 #include "content/progression/progression_content.h"
 #include "content/scenes/effect_panel.h"
@@ -115,6 +116,7 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
     social::BuildMenuButtons(rt, *page.containUIMenu, page);
     page.missionsBox = flow::BuildMissionsBox(rt, boxes, camera).root;
     page.challengeBox = flow::BuildChallengeBox(rt, boxes, camera).root;
+    online::BuildRaceObjects(rt, boxes, page);
     monetisation::CooldownBoxes free = monetisation::BuildCooldownBoxes(rt, boxes, page.textKey.get(), page.textSkis.get());
     page.getKeysBox = free.getKeysBox;
     page.getSkisBox = free.getSkisBox;
