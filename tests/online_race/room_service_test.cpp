@@ -1,6 +1,8 @@
 // The room service and the game's room client together, over loopback.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "room_fixture.h"
 
 namespace race_test {
@@ -113,11 +115,13 @@ TEST(RoomService, TheLobbyListsRoomsWithPlayersAndPlaces) {
     Player watcher(server);
     Connect(watcher);
     ASSERT_TRUE(PumpUntil({&watcher}, [&] { return watcher.client.roomList().size() == 12; }));
-    const engine::RoomInfo& first = watcher.client.roomList().front();
-    EXPECT_EQ(first.name, "Room0");
-    EXPECT_EQ(first.playerCount, 1);
-    EXPECT_EQ(first.maxPlayers, 2);
-    EXPECT_TRUE(first.open);
+    // Rooms made on different I/O threads at once may be listed in either order.
+    const auto& rooms = watcher.client.roomList();
+    auto room0 = std::find_if(rooms.begin(), rooms.end(), [](const engine::RoomInfo& r) { return r.name == "Room0"; });
+    ASSERT_NE(room0, rooms.end());
+    EXPECT_EQ(room0->playerCount, 1);
+    EXPECT_EQ(room0->maxPlayers, 2);
+    EXPECT_TRUE(room0->open);
 }
 
 TEST_F(TwoInRoom, CallsCarryTheSenderNumberTheServiceStamped) {
