@@ -5,7 +5,7 @@ packages=(
   build-essential clang libclang-rt-14-dev cmake ninja-build pkg-config git
   libsdl2-dev libbullet-dev libharfbuzz-dev libfreetype-dev libfribidi-dev libstb-dev
   fonts-noto-core fonts-noto-cjk xvfb xauth xdotool imagemagick
-  libcurl4-openssl-dev libpugixml-dev nlohmann-json3-dev libsqlite3-dev libpq-dev
+  libcurl4-openssl-dev libpugixml-dev libicu-dev nlohmann-json3-dev libsqlite3-dev libpq-dev
   libboost-dev libboost-system-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev ffmpeg

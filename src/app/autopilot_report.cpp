@@ -62,6 +62,11 @@ std::string autopilotReport(const HeadlessRun& run, const AutopilotStats& stats)
         line["frame_us_p99_last_600s"] =
             Rounded(WindowPercentile(run.frameMicros, run.simSeconds - 600, run.simSeconds, 0.99), 1);
     }
+    if (!run.renderMicros.empty()) {
+        line["fps_p50"] = Rounded(Percentile(run.framesPerSecond, 0.50), 1);
+        line["render_us_p50"] = Rounded(Percentile(run.renderMicros, 0.50), 1);
+        line["render_us_p99"] = Rounded(Percentile(run.renderMicros, 0.99), 1);
+    }
     return line.dump();
 }
 

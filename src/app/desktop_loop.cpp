@@ -1,4 +1,5 @@
 #ifdef ZORVIK_HAS_DESKTOP
+#include <chrono>
 #include <iostream>
 
 #include "app/quit_signal.h"
@@ -24,11 +25,13 @@ private:
 }  // namespace
 
 int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string& language, const FrameHooks& hooks,
-               const std::string& recordingsFolder) {
+               const std::string& recordingsFolder, HeadlessRun& run) {
+    using Clock = std::chrono::steady_clock;
     engine::DesktopOptions desktop;
     desktop.width = options.width;
     desktop.height = options.height;
     desktop.language = language;
+    desktop.measureRender = options.autopilot;
     desktop.recordingsFolder = recordingsFolder;
     engine::DesktopApp app(rt, desktop);
     std::string error;
@@ -43,11 +46,22 @@ int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string
         explicit InstallRecorder(engine::RecordingService* r) { engine::services().recorder = r; }
         ~InstallRecorder() { engine::services().recorder = nullptr; }
     } install(app.recordingService());
+    const auto start = Clock::now();
+    auto last = start;
     while (!quitSignalled() && !(hooks.quit && hooks.quit())) {
         if (options.seconds && rt.time().realTime >= *options.seconds) break;
         if (hooks.beforeFrame) hooks.beforeFrame();
         if (!app.runFrame()) break;
+        const auto now = Clock::now();
+        const float interval = std::chrono::duration<float>(now - last).count();
+        last = now;
+        run.frameMicros.push_back(static_cast<float>(app.lastFrameMicros()));
+        run.renderMicros.push_back(static_cast<float>(app.lastRenderMicros()));
+        if (interval > 0) run.framesPerSecond.push_back(1.0f / interval);
+        ++run.frames;
     }
+    run.wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    run.simSeconds = rt.time().realTime;
     engine::services().screen = nullptr;
     if (!options.screenshot.empty() && !app.saveScreenshot(options.screenshot)) {
         std::cerr << "zorvik: could not write the screenshot " << options.screenshot << "\n";

@@ -80,7 +80,14 @@ int main(int argc, char** argv) {
         return 0;
     }
 #ifdef ZORVIK_HAS_DESKTOP
-    return runDesktop(rt, options, language.empty() ? "EN" : language, hooks, dataDirectory + "/recordings");
+    HeadlessRun run;
+    const int status =
+        runDesktop(rt, options, language.empty() ? "EN" : language, hooks, dataDirectory + "/recordings", run);
+    if (autopilot && status == 0) {
+        engine::logLine(runLengthSummary(autopilot->stats));
+        std::cout << autopilotReport(run, autopilot->stats) << std::endl;
+    }
+    return status;
 #else
     return 2;
 #endif

@@ -1,18 +1,11 @@
 #include "flow/auto_scale_ui_label.h"
 
 #include "platform/core/scene_object.h"
+#include "platform/services/text_columns.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
 
 namespace {
-// Characters, not bytes: continuation bytes of UTF-8 do not count.
-std::size_t CharacterCount(const std::string& s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 engine::UiRect* RectOf(const engine::Handle<engine::UiText>& text) {
     return text ? text->object()->get<engine::UiRect>() : nullptr;
 }
@@ -28,7 +21,9 @@ void AutoScaleUILabel::onFrame() {
     engine::UiRect* back = background.get();
     engine::UiRect* label = RectOf(myText);
     if (!back || !label) return;
-    const float width = widthStart + static_cast<float>(CharacterCount(myText->text)) * widthPerUnit;
+    // Columns, not characters: a Chinese or Japanese glyph is twice as wide as a Latin letter, and
+    // counting it once squeezed the label into wrapped text too small to read.
+    const float width = widthStart + static_cast<float>(engine::textColumns(myText->text)) * widthPerUnit;
     const engine::Vec2 backSize = back->size();
     back->setSize({width, backSize.y});
     label->setSize({width - deltaWidth, backSize.y});

@@ -1,7 +1,6 @@
 // The main page's menu side: buttons, language, the plus-N counters, the in-run buy buttons, the
 // mission and challenge banners and the rival panel.
 #include <algorithm>
-#include <cctype>
 
 #include "flow/challenge_controller.h"
 #include "flow/local_text.h"
@@ -11,6 +10,7 @@
 #include "monetisation/recorder.h"
 #include "flow/page_main_game.h"
 #include "locale/message_setting.h"
+#include "locale/upper_case_name.h"
 #include "online/avatar_loader.h"
 #include "online/message_invite_fb.h"
 #include "online/message_request_dialog.h"
@@ -33,10 +33,6 @@ void SetText(const TextHandle& t, const std::string& value) {
     if (auto* label = t.get()) label->text = value;
 }
 
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
-}
 
 engine::UiImage* ImageOf(engine::SceneObject* root, const char* child) {
     engine::SceneObject* o = Modules::GetChildGameObject(root, child);
@@ -148,11 +144,11 @@ void PageMainGame::UpdateAvatarEnemy() {
                                          Modules::fbAvatarEnemy.size()});
     if (rivals > 0) {
         LoadImage(Modules::fbAvatarEnemy[rivals - 1]);
-        if (caption) caption->text = Upper(Modules::fbNameEnemy[rivals - 1]);
+        if (caption) caption->text = UpperCaseName(Modules::fbNameEnemy[rivals - 1]);
         Modules::totalScoreNow = Modules::fbHighScore[rivals - 1];
     } else if (Modules::fbMyAvatar) {
         if (avatar) avatar->sprite = Modules::fbMyAvatar;
-        if (caption) caption->text = Upper(Modules::fbName);
+        if (caption) caption->text = UpperCaseName(Modules::fbName);
     } else {
         if (avatar) avatar->sprite = Modules::iconAvatarNull;
         if (caption) caption->text = LocalText(AllLanguages::playHighScore);

@@ -6,6 +6,7 @@
 
 #include "character/hero_controller.h"
 #include "locale/all_languages.h"
+#include "locale/upper_case_name.h"
 #include "platform/core/random.h"
 #include "platform/core/runtime.h"
 #include "platform/ui/sprite.h"
@@ -25,11 +26,6 @@ constexpr float kBonusSpeedInterval = 0.25f;
 
 float Now() { return static_cast<float>(engine::frameTime().time); }
 
-std::string Upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
 }  // namespace
 
 TerrainController* TerrainController::Find() {
@@ -353,7 +349,7 @@ void TerrainController::UpdateNextRival() {
     } else {
         if (avatar) avatar->sprite = Modules::iconAvatarNull;
         if (Modules::fbAvatarEnemy.size() >= 2) LoadImage(Modules::fbAvatarEnemy[Modules::fbAvatarEnemy.size() - 2]);
-        if (name && Modules::fbNameEnemy.size() >= 2) name->text = Upper(Modules::fbNameEnemy[Modules::fbNameEnemy.size() - 2]);
+        if (name && Modules::fbNameEnemy.size() >= 2) name->text = UpperCaseName(Modules::fbNameEnemy[Modules::fbNameEnemy.size() - 2]);
         Modules::totalScoreNow = Modules::fbHighScore[n - 2];
     }
     Modules::fbHighScore.pop_back();

@@ -213,6 +213,20 @@ TEST(ZorvikProgram, WindowBootsTheGameIntoItsMenu) {
     EXPECT_GT(bright, 2000) << "white menu texts and the sky";
 }
 
+// The windowed autopilot prints the headless report's line with the rendered frame's figures added.
+TEST(ZorvikProgram, WindowedAutopilotReportsFrameRateAndRenderTimes) {
+    TempFolder dir;
+    Result r = run("SDL_VIDEODRIVER=offscreen " + kProgram + " --autopilot --seconds 2 --seed 1 --data=" + dir.path());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const auto at = r.output.rfind("{\"sim_seconds\"");
+    ASSERT_NE(at, std::string::npos) << r.output;
+    const std::string line = r.output.substr(at, r.output.find('\n', at) - at);
+    for (const char* key : {"\"frame_us_p50\"", "\"runs\"", "\"peak_rss_mb\"", "\"fps_p50\"", "\"render_us_p50\"",
+                            "\"render_us_p99\""})
+        EXPECT_NE(line.find(key), std::string::npos) << key << " in " << line;
+    EXPECT_EQ(line.find("\"fps_p50\":0,"), std::string::npos) << line;
+}
+
 // The autopilot presses record as its run starts; quitting mid-run still leaves a finished file.
 TEST(ZorvikProgram, AutopilotRecordsItsRunIntoTheDataFolder) {
     if (!haveXvfb()) GTEST_SKIP() << "Xvfb is not installed";

@@ -61,6 +61,9 @@ TEST_F(BootHelpers, LabelBackgroundGrowsWithTheText) {
     Frame();
     EXPECT_FLOAT_EQ(backRect.size().x, 100 + 6 * 7);
     EXPECT_FLOAT_EQ(labelRect.size().y, backRect.size().y);
+    text.text = "無料でカギ!";  // five wide characters and a narrow one
+    Frame();
+    EXPECT_FLOAT_EQ(backRect.size().x, 100 + 11 * 7);
 }
 
 }  // namespace

@@ -52,6 +52,28 @@ TEST_F(Loading, BarTurnsFullColourExactlyWithTheLastSegmentAndTheGameFollows) {
     EXPECT_EQ(rt.find("EffectPanel"), nullptr);
 }
 
+// From launch to a menu the player can see: the 1.0 s pause, one segment per physics step, the 1.2 s
+// cover, and then no more than 0.3 s for the game scene to come up and its curtain to roll away.
+TEST_F(Loading, TheMenuIsVisibleRightAfterTheLoadersOwnPacing) {
+    rt.loadScene(std::string(content::kLoadingScene));
+    Frame();
+    CreatePoolTerrains* pool = Modules::poolTerrains ? Modules::poolTerrains->get<CreatePoolTerrains>() : nullptr;
+    ASSERT_NE(pool, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return pool->totalObject > 0; }, 2));
+    const double pacing = 1.0 + pool->totalObject * 0.02 + 1.2;
+    auto menuVisible = [&] {
+        if (rt.activeScene() != content::kMainGameScene || Modules::statusGame != StatusGame::menu) return false;
+        engine::SceneObject* panel = rt.find("EffectPanel");
+        engine::SceneObject* curtain = panel ? panel->findChild("Curtain") : nullptr;
+        return !curtain || !curtain->shown() || curtain->localScale().y <= 0.001f;
+    };
+    ASSERT_TRUE(RunUntil(menuVisible, 10));
+    EXPECT_LE(rt.time().time, pacing + 0.3) << "pacing " << pacing;
+    // While covered the screen still shows the title, never a blank curtain.
+    engine::SceneObject* panel = rt.find("EffectPanel");
+    EXPECT_NE(panel && panel->findChild("Curtain") ? panel->findChild("Curtain")->findChild("Title") : nullptr, nullptr);
+}
+
 TEST_F(Loading, TheMainPageFindsFontsAndSoundsAlreadyPublished) {
     BootToMenu();
     EXPECT_EQ(AllLanguages::listFontLangA.size(), AllLanguages::listLangShort.size());

@@ -169,3 +169,19 @@ TEST_F(RateBox, OfferedFromTheThirdStartUntilRated) {
 }
 
 }  // namespace
+
+// F3 reaches the game as the input's debug key and shows the overlay with frame time and rate.
+TEST_F(MainPage, DebugKeyShowsTheOverlayWithFrameTimes) {
+    ASSERT_NE(Modules::textDebug.get(), nullptr);
+    engine::SceneObject* text = Modules::textDebug->object();
+    EXPECT_FALSE(text->shownSelf());
+    rt.input().queueDebugKey();
+    Seconds(2.1f);
+    ASSERT_TRUE(text->shownSelf());
+    const std::string shown = text->get<engine::UiText>()->text;
+    EXPECT_NE(shown.find("frame 16.7 ms"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("FPS:"), std::string::npos) << shown;
+    rt.input().queueDebugKey();
+    Frames(2);
+    EXPECT_FALSE(text->shownSelf());
+}

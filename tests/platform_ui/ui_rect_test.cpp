@@ -19,6 +19,21 @@ TEST_F(UiFixture, CanvasScaleBlendsWidthAndHeight) {
     expectNear(canvas->toCanvas({240, 480}), {100, 200});
 }
 
+// Fitting inside keeps the whole reference screen in any window shape: landscape, portrait, tall.
+TEST_F(UiFixture, CanvasFitInsideKeepsTheWholeReferenceScreen) {
+    canvas->fitInside = true;
+    struct Case {
+        Vec2 window;
+        float scale;
+    } cases[] = {{{480, 800}, 1}, {{900, 700}, 0.875f}, {{1080, 1920}, 2.25f}, {{1080, 2400}, 2.25f}, {{240, 800}, 0.5f}};
+    for (const Case& c : cases) {
+        rt.input().setScreenSize(c.window);
+        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f) << c.window.x << "x" << c.window.y;
+        EXPECT_GE(canvas->canvasSize().x, 480 - 1e-3f);
+        EXPECT_GE(canvas->canvasSize().y, 800 - 1e-3f);
+    }
+}
+
 TEST_F(UiFixture, AnchorsPivotAndPositionPlaceTheRect) {
     // Centred 100 × 50, moved by (10, 20).
     auto& centred = box("Centred", nullptr, {10, 20}, {100, 50});

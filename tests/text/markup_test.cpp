@@ -17,7 +17,7 @@ TEST(Markup, ColourValues) {
     for (const Case& c : std::vector<Case>{
              {U"red", red},
              {U"lime", lime},
-             {U"Green", Rgba{0, 128 / 255.0f, 0, 1}},
+             {U"Green", Rgba{0x3d / 255.0f, 0xdc / 255.0f, 0x6a / 255.0f, 1}},  // lightened for dark panels
              {U"orange", Rgba{1, 165 / 255.0f, 0, 1}},
              {U"grey", Rgba{128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1}},
              {U"gray", Rgba{128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1}},

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "content/world/lane_check.h"
@@ -13,6 +14,7 @@
 #include "world/high_items_controller.h"
 #include "world/item_information.h"
 #include "world/magnet_controller.h"
+#include "world/terrain_controller.h"
 #include "world_fixture.h"
 
 namespace street = content::street;
@@ -30,10 +32,31 @@ TEST(StreetPlans, EveryScenePlaysEightOrMoreKindsWithVariants) {
                 hasVariants = true;
                 // A variant needs a pooled instance of its own in the same scene.
                 EXPECT_TRUE(inList.count(v)) << scene.name << " " << kind.code << " -> " << v;
+                // ...that the streamer can take: one placed before this kind in the pool or beyond the
+                // segments it keeps ahead. Anything in between is never used.
+                const auto at = [&](const std::string& code) {
+                    return std::find(scene.codeList.begin(), scene.codeList.end(), code) - scene.codeList.begin();
+                };
+                const auto k = at(kind.code), i = at(v);
+                EXPECT_TRUE(i < k || i >= k + TerrainController{}.maxShowTerrainFront)
+                    << scene.name << " " << kind.code << " -> " << v << " can never appear";
             }
         EXPECT_TRUE(hasVariants) << scene.name;
         EXPECT_GT(scene.codeList.size(), 5u) << "the chain of 4 (5 on the bonus road) needs more instances";
     }
+}
+
+// A run starts on a segment the menu may stand on, with the hero in the middle lane: nothing there
+// may end the run before the player has touched the screen.
+TEST(StreetPlans, MenuSegmentsLeaveTheMiddleLaneOpen) {
+    const std::set<street::PieceKind> hard = {street::PieceKind::fence, street::PieceKind::bar, street::PieceKind::parked,
+                                              street::PieceKind::wall, street::PieceKind::oncoming};
+    for (const auto& scene : street::AllScenes())
+        for (const auto& kind : scene.kinds) {
+            if (scene.bonus || !kind.supportMenu) continue;  // the menu never stands on a bonus road
+            for (const auto& o : kind.obstacles)
+                EXPECT_FALSE(o.lane == 0 && hard.count(o.kind)) << scene.name << " " << kind.code;
+        }
 }
 
 TEST(StreetPlans, EveryCombinationLeavesAPassableLane) {

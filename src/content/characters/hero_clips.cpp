@@ -31,15 +31,27 @@ HeroPose Run(float s, float bob) {
     return p;
 }
 
+// A rider's stance: front foot ahead, chest turned a little, one arm leading and one trailing for
+// balance, so the figure reads as riding rather than standing with its arms held out.
 HeroPose Board(float bob) {
     HeroPose p;
-    p.bodyY = -0.12f + bob;
-    p.chestLean = 15;
-    p.kneeL = p.kneeR = 35;
-    p.legLSwing = p.legRSwing = 15;
-    p.legLOut = p.legROut = 12;
-    p.armLOut = p.armROut = 45;
-    p.elbowL = p.elbowR = 25;
+    // The rider stands on a deck that hovers over the road; lower, the deck sank below the asphalt and
+    // the board seemed to vanish a second after it was called.
+    p.bodyY = 0.2f + bob;
+    p.chestLean = 14;
+    p.chestTwist = 18;
+    p.headTurn = -14;
+    p.kneeL = 40 + 60 * bob;
+    p.kneeR = 30 + 60 * bob;
+    p.legLSwing = 28;
+    p.legRSwing = -8;
+    p.legLOut = p.legROut = 8;
+    p.armLSwing = 35;
+    p.armLOut = 22;
+    p.elbowL = 45;
+    p.armRSwing = -30;
+    p.armROut = 28;
+    p.elbowR = 30;
     return p;
 }
 

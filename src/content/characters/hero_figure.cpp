@@ -96,7 +96,8 @@ engine::SceneObject& BuildHeroFigure(engine::SceneObject& root, const HeroLook& 
     float h = look.height;
     float w = look.build;
     engine::SceneObject& body = Joint(root, "Body", {});
-    Joint(body, bones::board, {0, 0.0f, 0});
+    // Just under the soles, so a ridden deck carries the feet instead of hiding them.
+    Joint(body, bones::board, {0, 0.08f, 0});
 
     engine::SceneObject& hips = Joint(body, "Hips", {0, 0.95f * h, 0});
     Piece(hips, "Pelvis", shapes::box({0.34f * w, 0.2f, 0.22f}), look.bottom);

@@ -24,9 +24,11 @@ struct ChaserClips {
 };
 const ChaserClips& ChaserAnimations();
 // Spawn point of the chaser (pointStartEnemyLeft) and its near / far depths: near is right behind the
-// hero, far is behind the follow camera, out of view.
-constexpr engine::Vec3 kChaserStart{0, 0, -3.5f};
-constexpr float kChaserNearZ = -3.5f;
+// hero, far is behind the follow camera, out of view. The chaser keeps its start offset from the hero,
+// so it runs half a lane to the side: straight behind, it stood between the camera and the hero and hid
+// him, above all during jumps.
+constexpr engine::Vec3 kChaserStart{2.3f, 0, -2.6f};
+constexpr float kChaserNearZ = -2.6f;
 constexpr float kChaserFarZ = -26.0f;
 // The jointed figure (a "Model" child with hips, spine, head, arms and legs) under `parent`.
 engine::SceneObject& BuildChaserFigure(engine::Runtime& rt, engine::SceneObject& parent);
@@ -58,6 +60,16 @@ TimerPanelTemplates BuildTimerPanelTemplates(engine::Runtime& rt);
 // The container of the two columns (Modules::containMesItems) under a UI parent on the 480 × 800
 // canvas: the panels' local x of -490 and 250 land inside the screen at its scale.
 engine::SceneObject& BuildTimerPanelContainer(engine::Runtime& rt, engine::SceneObject& uiParent);
+
+// ---- Run effects ----
+// The speed lines of a flight, the revival burst and the splinters of a board that takes a crash,
+// each an emitter that stays at the hero (Modules::parSpeedFly, parReborn, parSkisCollider).
+struct RunEffects {
+    engine::SceneObject* parSpeedFly = nullptr;
+    engine::SceneObject* parReborn = nullptr;
+    engine::SceneObject* parSkisCollider = nullptr;
+};
+RunEffects BuildRunEffects(engine::Runtime& rt);
 
 // ---- Hero dressing ----
 engine::SceneObject& BuildShadowTemplate(engine::Runtime& rt);

@@ -31,10 +31,13 @@ ShadowFixed& AddHeroShadow(engine::Runtime& rt, engine::SceneObject& hero, engin
 
 CheckUseSkis& AddSpareBoard(engine::Runtime& rt, engine::SceneObject& hero, engine::SceneObject& boardBone,
                             engine::SceneObject& back) {
-    // Strapped upright across the back, nose up.
-    engine::SceneObject& spare = kit::Visual(rt, back, "SpareSkis", engine::shapes::box({0.5f, 1.5f, 0.08f}),
-                                             kit::Paint("SpareSkis", {0.9f, 0.3f, 0.2f}), {0, 0.1f, -0.22f},
-                                             {0, 0, 12});
+    // A small copy of the ridden deck strapped flat against the back, nose up: the skin below swaps in
+    // the full-size deck mesh, which lies along z, so the object turns it upright and scales it to the
+    // torso. At full size it stood out through the chest and swung up like a door when he ducked.
+    engine::SceneObject& spare = kit::Visual(rt, back, "SpareSkis", engine::shapes::box({0.9f, 0.12f, 2.4f}),
+                                             kit::Paint("SpareSkis", {0.9f, 0.3f, 0.2f}), {0, -0.04f, -0.03f},
+                                             {90, 0, 8});
+    spare.setLocalScale({0.3f, 0.3f, 0.26f});
     engine::SceneObject& skin = rt.create("Skin", &spare);
     skin.add<ChangeMeshHoverboard>().listHoverboard = BoardSkins();
     auto& check = hero.add<CheckUseSkis>();

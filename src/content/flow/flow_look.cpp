@@ -31,6 +31,12 @@ SpritePtr TriangleSprite() {
     });
     return s;
 }
+SpritePtr ArrowSprite() {
+    static SpritePtr s = Rasterise("ui_arrow", 64, [](float u, float v) {
+        return InTriangle(u, v, {0.08f, 0.5f}, {0.5f, 0.88f}, {0.5f, 0.12f}) || InRect(u, v, 0.46f, 0.92f, 0.38f, 0.62f);
+    });
+    return s;
+}
 SpritePtr KeySprite() {
     static SpritePtr s = Rasterise("ui_key", 64, [](float u, float v) {
         float d = Dist(u, v, 0.28f, 0.5f);

@@ -34,6 +34,7 @@ SpritePtr RoundedSprite();  // 9-sliced rounded rectangle
 SpritePtr CircleSprite();
 SpritePtr RingSprite();
 SpritePtr TriangleSprite();  // pointing right ("resume")
+SpritePtr ArrowSprite();     // pointing left, so the tutorial's turn of 0 degrees reads "swipe left"
 SpritePtr KeySprite();
 SpritePtr CoinSprite();
 SpritePtr HouseSprite();

@@ -38,22 +38,24 @@ engine::SceneObject& MissionsBanner(engine::Runtime& rt, engine::SceneObject& hu
 }
 
 engine::SceneObject& ChallengeBanner(engine::Runtime& rt, engine::SceneObject& hud) {
-    engine::SceneObject& panel = Banner(rt, hud, "PanelChallenge", {0, 225}, {360, 70},
+    // Under the counters and the rival panel, so none of them covers another.
+    engine::SceneObject& panel = Banner(rt, hud, "PanelChallenge", {0, 158}, {340, 58},
                                          {0.50f, 0.68f, 0.95f, 0.92f});  // light enough for the dark pending letters
-    engine::SceneObject& content = Node(rt, panel, "Content", {0, 0}, {340, 62});
+    engine::SceneObject& content = Node(rt, panel, "Content", {0, 0}, {320, 52});
     auto& row = content.add<engine::UiLayoutGroup>();
     row.axis = engine::UiLayoutGroup::Axis::horizontal;
     row.spacing = 4;
     row.childAlignment = engine::UiAlignment::middleCenter;
     row.controlChildWidth = row.controlChildHeight = false;
     row.childForceExpandWidth = row.childForceExpandHeight = false;
-    engine::SceneObject& letter = Node(rt, content, "Text", {0, 0}, {36, 56});
-    AddText(letter, "", 42, kText);
+    engine::SceneObject& letter = Node(rt, content, "Text", {0, 0}, {30, 48});
+    AddText(letter, "", 36, kText);
     return panel;
 }
 
 engine::SceneObject& RewardBanner(engine::Runtime& rt, engine::SceneObject& hud) {
-    engine::SceneObject& panel = Banner(rt, hud, "PanelBonus", {0, -60}, {300, 130});
+    // Low on the screen, over road already passed: the street ahead stays clear.
+    engine::SceneObject& panel = Banner(rt, hud, "PanelBonus", {0, -250}, {300, 130});
     engine::SceneObject& content = Node(rt, panel, "Content", {0, 0}, {300, 130});
     engine::SceneObject& title = Node(rt, content, "TextTitle", {0, 42}, {280, 36});
     AddText(title, "", 26, kAccent);
@@ -65,17 +67,18 @@ engine::SceneObject& RewardBanner(engine::Runtime& rt, engine::SceneObject& hud)
 }
 
 engine::SceneObject& BonusRoadBanner(engine::Runtime& rt, engine::SceneObject& hud) {
-    engine::SceneObject& panel = Node(rt, hud, "PanelTextEffectBonus", {0, 90}, {460, 190});
-    Icon(rt, panel, "Glow", {0, 0}, 190, CircleSprite(), {1, 0.7f, 0.2f, 0.18f});
-    engine::SceneObject& texts = Node(rt, panel, "Texts", {0, 0}, {460, 190});
-    GradientLine(rt, texts, "TextTop", 44, 64);
-    GradientLine(rt, texts, "TextDown", -40, 64);
+    // Over the sky line, above the road ahead.
+    engine::SceneObject& panel = Node(rt, hud, "PanelTextEffectBonus", {0, 170}, {460, 150});
+    Icon(rt, panel, "Glow", {0, 0}, 150, CircleSprite(), {1, 0.7f, 0.2f, 0.18f});
+    engine::SceneObject& texts = Node(rt, panel, "Texts", {0, 0}, {460, 150});
+    GradientLine(rt, texts, "TextTop", 34, 50);
+    GradientLine(rt, texts, "TextDown", -30, 50);
     flow_anim::AddBannerAnimation(panel, "TextEffectBonusRoadRun", 2.4f);
     return panel;
 }
 
 engine::SceneObject& WinLoseBanner(engine::Runtime& rt, engine::SceneObject& hud) {
-    engine::SceneObject& panel = Node(rt, hud, "PanelTextEffectWinLose", {0, 110}, {460, 260});
+    engine::SceneObject& panel = Node(rt, hud, "PanelTextEffectWinLose", {0, 150}, {460, 260});
     Icon(rt, panel, "Glow", {0, 20}, 240, CircleSprite(), {1, 1, 1, 0.12f});
     engine::SceneObject& texts = Node(rt, panel, "Texts", {0, 0}, {460, 260});
     GradientLine(rt, texts, "TextResult", 60, 70);

@@ -71,7 +71,7 @@ void BuildLoadingScene(engine::Runtime& rt) {
     camera.addWith<engine::Camera>([](engine::Camera& c) { c.clearColor = kBackTop; });
 
     engine::SceneObject& canvas = rt.create("LoadingCanvas");
-    canvas.add<engine::UiCanvas>();
+    canvas.add<engine::UiCanvas>().fitInside = true;
     canvas.add<engine::UiRect>();
     look::AddImage(canvas, nullptr, kBackTop).raycastTarget = false;
 

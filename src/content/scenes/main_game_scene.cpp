@@ -14,6 +14,7 @@
 #include "content/scenes/recorder_controls.h"
 #include "content/world/world_content.h"
 #include "flow/debug_controller.h"
+#include "flow/debug_overlay_key.h"
 #include "flow/message_save_me.h"
 #include "flow/page_main_game.h"
 #include "online/facebook_controller.h"
@@ -32,7 +33,10 @@ namespace {
 
 engine::SceneObject& CanvasRoot(engine::Runtime& rt, const std::string& name, int sortingOrder) {
     engine::SceneObject& root = rt.create(name);
-    root.addWith<engine::UiCanvas>([&](engine::UiCanvas& c) { c.sortingOrder = sortingOrder; });
+    root.addWith<engine::UiCanvas>([&](engine::UiCanvas& c) {
+        c.sortingOrder = sortingOrder;
+        c.fitInside = true;  // any window shape keeps the whole layout
+    });
     root.add<engine::UiRect>();
     return root;
 }
@@ -60,6 +64,10 @@ PowerUpModels WireTemplates(engine::Runtime& rt, PageMainGame& page) {
     companions::TimerPanelTemplates panels = companions::BuildTimerPanelTemplates(rt);
     page.panelShowEatItemsLeft = panels.left;
     page.panelShowEatItemsRight = panels.right;
+    companions::RunEffects effects = companions::BuildRunEffects(rt);
+    page.parSpeedFly = effects.parSpeedFly;
+    page.parReborn = effects.parReborn;
+    page.parSkisCollider = effects.parSkisCollider;
     return models;
 }
 
@@ -135,11 +143,12 @@ void WireDebugOverlay(engine::Runtime& rt) {
     engine::SceneObject& text = flow_look::Node(rt, overlay, "TextDebug", {0, 0}, {460, 780});
     auto& label = flow_look::AddText(text, "", 14, engine::Color(1, 1, 1, 0.8f), "Body", engine::UiAlignment::upperLeft);
     label.bestFit = false;
-    text.setShown(false);  // a developer shows it; the controller keeps its length in check meanwhile
-    overlay.addWith<DebugController>([&](DebugController& d) {
+    text.setShown(false);  // F3 shows it; the controller keeps its length in check meanwhile
+    auto& controller = overlay.addWith<DebugController>([&](DebugController& d) {
         d.textDebug = &label;
         d.checkFPS = false;
     });
+    overlay.add<DebugOverlayKey>().debug = &controller;
 }
 
 }  // namespace

@@ -129,7 +129,8 @@ engine::SceneObject& BuildRivalEffect(engine::Runtime& rt) {
     engine::SceneObject& name = look::Node(rt, body, "TextHighScore", {30, 0}, {200, 50});
     look::AddText(name, "", 22, look::kAccent, "Title", engine::UiAlignment::middleLeft);
     auto clip = std::make_shared<engine::AnimationClip>("EffectAvatarRise", 1.5f);
-    clip->position("Body", 0, {0, 0, 0}).position("Body", 1.5f, {0, 90, 0});
+    // A short rise on the left half: the rival panel it came from stays readable on the right.
+    clip->position("Body", 0, {0, 0, 0}).position("Body", 1.5f, {0, 30, 0});
     clip->scale("Body", 0, {0.5f, 0.5f, 1}).scale("Body", 0.25f, {1.1f, 1.1f, 1}).scale("Body", 0.4f, {1, 1, 1});
     auto& sm = root.add<engine::AnimationStateMachine>();
     sm.addState({"Rise", clip, 1, false});
@@ -205,14 +206,16 @@ void BuildMenu(engine::Runtime& rt, engine::SceneObject& root, PageMainGame& pag
 
 void BuildGuide(engine::Runtime& rt, engine::SceneObject& hud, PageMainGame& page) {
     engine::SceneObject& guide = look::FullNode(rt, hud, "PanelGameGuide");
-    engine::SceneObject& band = Pinned(rt, guide, "Band", {0.5f, 0.5f}, {0, 120}, {420, 150});
+    // Low on the screen, over the stretch of road the hero has already passed, so the street ahead
+    // stays in view while the player reads the step.
+    engine::SceneObject& band = Pinned(rt, guide, "Band", {0.5f, 0.5f}, {0, -285}, {380, 124});
     look::AddImage(band, look::RoundedSprite(), look::kBannerBack).raycastTarget = false;
-    engine::SceneObject& text = look::Node(rt, band, "TextGuide", {0, 35}, {400, 50});
-    look::AddText(text, "Swipe left", 32, look::kText);
-    engine::SceneObject& arrow = look::Node(rt, band, "ArrowGuide", {0, -30}, {64, 64});
-    look::AddImage(arrow, look::TriangleSprite(), look::kAccent).raycastTarget = false;
-    arrow.setLocalEuler({0, 0, 180});  // the triangle points right; the first step is "left"
-    engine::SceneObject& item = look::Node(rt, band, "IconItemBuy", {150, -30}, {54, 54});
+    // Room for two lines: the hoverboard step's text wraps and must not shrink to fit one.
+    engine::SceneObject& text = look::Node(rt, band, "TextGuide", {0, 20}, {360, 76});
+    look::AddText(text, "Swipe left", 30, look::kText);
+    engine::SceneObject& arrow = look::Node(rt, band, "ArrowGuide", {0, -36}, {46, 46});
+    look::AddImage(arrow, look::ArrowSprite(), look::kAccent).raycastTarget = false;
+    engine::SceneObject& item = look::Node(rt, band, "IconItemBuy", {140, -30}, {48, 48});
     engine::UiImage& itemIcon = look::AddImage(item, icons::Rocket(), look::kAccent);
     itemIcon.raycastTarget = false;
     itemIcon.setEnabled(false);
@@ -342,7 +345,7 @@ RivalEffect BuildMainPageLayout(engine::Runtime& rt, engine::SceneObject& root, 
     BuildMenu(rt, root, page);
     RivalEffect out;
     out.effectAvatar = &BuildRivalEffect(rt);
-    out.containEffectAvatar = &Pinned(rt, *page.containUIPlay, "ContainEffectAvatar", {0.5f, 1}, {0, -300}, {10, 10});
+    out.containEffectAvatar = &Pinned(rt, *page.containUIPlay, "ContainEffectAvatar", {0.5f, 1}, {-90, -250}, {10, 10});
     return out;
 }
 

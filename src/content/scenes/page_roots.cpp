@@ -9,7 +9,10 @@ namespace content {
 PageRoot BuildPageRoot(engine::Runtime& rt, const std::string& name, const std::string& title) {
     namespace look = flow_look;
     engine::SceneObject& root = rt.create(name);
-    root.addWith<engine::UiCanvas>([](engine::UiCanvas& c) { c.sortingOrder = 5; });
+    root.addWith<engine::UiCanvas>([](engine::UiCanvas& c) {
+        c.sortingOrder = 5;
+        c.fitInside = true;
+    });
     root.add<engine::UiRect>();
     look::AddImage(root, nullptr, engine::Color(0.06f, 0.09f, 0.22f, 0.96f));
 

@@ -3,12 +3,15 @@
 #include "content/world/segment_plan.h"
 #include "content/world/street_palette.h"
 #include "platform/core/runtime.h"
+#include "platform/render/camera.h"
 #include "platform/render/render_settings.h"
 #include "world/terrain_controller.h"
 
 namespace content {
 
 void SceneLook::onFrame() {
+    if (skyMaterial)
+        if (auto* camera = object()->get<engine::Camera>()) camera->clearColor = skyMaterial->color();
     TerrainController* street = terrain.get();
     if (!street || street->indexScenesNow == shownScene_) return;
     const auto& scenes = street::AllScenes();

@@ -45,6 +45,7 @@ engine::SceneObject& BuildSegmentTemplate(engine::Runtime& rt, const SegmentPlan
     if (plan.trafficLights) BuildTrafficLights(rt, root, pal, -0.5f * plan.length + 2);
     if (plan.tunnel) BuildTunnel(rt, root, pal, plan.length);
     if (plan.windmills) BuildWindmills(rt, root, pal, plan.length);
+    if (plan.overpass) BuildOverpass(rt, root, pal, 0);
 
     engine::SceneObject& displays = AddGroup(rt, root, "Displays");
     engine::SceneObject& insteads = AddGroup(rt, root, "Insteads");

@@ -53,6 +53,9 @@ struct PickupPlan {
 struct SegmentPlan {
     std::string code;
     float length = 30;
+    // Kinds that may take this one's place. The streamer only takes a pooled kind that is not on the
+    // street: before this one in the pool and more than the chain's length back, or at least the
+    // chain's length (4) ahead; a kind placed in between never appears.
     std::vector<std::string> variants;
     int percentRan = 0;
     bool supportMenu = true;
@@ -64,6 +67,7 @@ struct SegmentPlan {
     bool trafficLights = false;
     bool tunnel = false;
     bool windmills = false;
+    bool overpass = false;   // a road bridge across the middle of the segment
     bool platforms = false;  // crumbling bonus-road platforms instead of solid ground
 };
 

@@ -7,6 +7,7 @@
 #include "platform/render/mesh_tiling.h"
 #include "world/bonus_road_down.h"
 #include "world/change_light_fence.h"
+#include "world/overhead_clearance.h"
 #include "world/rotate_quads.h"
 
 namespace content::street {
@@ -27,6 +28,22 @@ engine::MeshPtr LaneMarkings(float length) {
         for (float x : {-0.5f * kLaneWidth, 0.5f * kLaneWidth})
             m->append(*dash, engine::Mat4::trs(Vec3(x, 0.02f, z), engine::Quat::identity(), Vec3::one()));
     m->changed();
+    return m;
+}
+
+// Every row of windows on the street side of a house, in one mesh: one draw per house instead of one
+// per row.
+engine::MeshPtr WindowRows(float height, int side) {
+    static std::map<std::pair<int, int>, engine::MeshPtr> cache;
+    auto& m = cache[{static_cast<int>(height * 10), side}];
+    if (m) return m;
+    auto rows = std::make_shared<engine::Mesh>();
+    for (float y = 2.5f; y < height - 1; y += 3.0f)
+        rows->append(*engine::shapes::box(Vec3(0.1f, 1.2f, 7.5f)),
+                     engine::Mat4::trs(Vec3(-side * 3.52f, y - 0.5f * height, 0), engine::Quat::identity(), Vec3::one()));
+    rows->changed();
+    m = engine::tiled(*rows);
+    m->name = "WindowRows";
     return m;
 }
 
@@ -60,9 +77,7 @@ engine::SceneObject& BuildSides(engine::Runtime& rt, engine::SceneObject& segmen
             engine::SceneObject& house =
                 AddVisual(rt, sides, "House", Box(Vec3(7, height, 9.5f)), pal.building[(seed + n) % 3],
                           Vec3(side * 16.0f, 0.5f * height, z));
-            for (float y = 2.5f; y < height - 1; y += 3.0f)
-                AddVisual(rt, house, "Windows", Box(Vec3(0.1f, 1.2f, 7.5f)), pal.window,
-                          Vec3(-side * 3.52f, y - 0.5f * height, 0));
+            AddVisual(rt, house, "Windows", WindowRows(height, side), pal.window, Vec3());
         }
     return sides;
 }
@@ -85,12 +100,45 @@ void BuildTrafficLights(engine::Runtime& rt, engine::SceneObject& parent, const 
 }
 
 void BuildTunnel(engine::Runtime& rt, engine::SceneObject& parent, const Palette& pal, float length) {
+    // High enough that the run camera (7.5 over the hero) passes under it on the ground; a jump or a
+    // roof run lifts the camera higher, and then the clearance hides the roof.
+    constexpr float kUnderside = 10.0f;
     engine::SceneObject& tunnel = AddGroup(rt, parent, "Tunnel");
     for (int side : {-1, 1})
-        AddVisual(rt, tunnel, "TunnelWall", Box(Vec3(1, 7.5f, length)), pal.wall, Vec3(side * 8.5f, 3.75f, 0));
-    AddVisual(rt, tunnel, "TunnelRoof", Box(Vec3(18, 0.8f, length)), pal.roof, Vec3(0, 7.9f, 0));
+        AddVisual(rt, tunnel, "TunnelWall", Box(Vec3(1, kUnderside, length)), pal.wall,
+                  Vec3(side * 8.5f, 0.5f * kUnderside, 0));
+    engine::SceneObject& roof = AddGroup(rt, tunnel, "Roof");
+    AddVisual(rt, roof, "TunnelRoof", Box(Vec3(18, 0.8f, length)), pal.roof, Vec3(0, kUnderside + 0.4f, 0));
     for (float z = -0.5f * length + 2.5f; z < 0.5f * length; z += 5)
-        AddVisual(rt, tunnel, "TunnelLamp", Box(Vec3(3, 0.15f, 0.6f)), pal.headlight, Vec3(0, 7.45f, z));
+        AddVisual(rt, roof, "TunnelLamp", Box(Vec3(3, 0.15f, 0.6f)), pal.headlight, Vec3(0, kUnderside - 0.05f, z));
+    tunnel.addWith<OverheadClearance>([&](OverheadClearance& clear) {
+        clear.overhead = &roof;
+        clear.undersideY = kUnderside;
+        clear.halfLength = 0.5f * length;
+    });
+}
+
+void BuildOverpass(engine::Runtime& rt, engine::SceneObject& parent, const Palette& pal, float z) {
+    constexpr float kUnderside = 9.5f;
+    constexpr float kDepth = 6.0f;
+    engine::SceneObject& bridge = AddGroup(rt, parent, "Overpass", Vec3(0, 0, z));
+    for (int side : {-1, 1}) {
+        AddVisual(rt, bridge, "Pier", Box(Vec3(1.4f, kUnderside, 4)), pal.wall, Vec3(side * 9.6f, 0.5f * kUnderside, 0));
+        AddVisual(rt, bridge, "PierCap", Box(Vec3(2, 0.5f, 4.6f)), pal.post, Vec3(side * 9.6f, kUnderside - 0.25f, 0));
+    }
+    engine::SceneObject& deck = AddGroup(rt, bridge, "Deck");
+    AddVisual(rt, deck, "DeckSlab", Box(Vec3(22, 1.2f, kDepth)), pal.roof, Vec3(0, kUnderside + 0.6f, 0));
+    AddVisual(rt, deck, "DeckStripe", Box(Vec3(22.1f, 0.3f, kDepth + 0.1f)), pal.marking, Vec3(0, kUnderside + 0.9f, 0));
+    for (int side : {-1, 1})
+        AddVisual(rt, deck, "Railing", Box(Vec3(22, 0.9f, 0.2f)), pal.post,
+                  Vec3(0, kUnderside + 1.65f, side * (0.5f * kDepth - 0.1f)));
+    for (float x : {-5.0f, 0.0f, 5.0f})
+        AddVisual(rt, deck, "DeckLamp", Box(Vec3(1.6f, 0.12f, 0.5f)), pal.headlight, Vec3(x, kUnderside - 0.05f, 0));
+    bridge.addWith<OverheadClearance>([&](OverheadClearance& clear) {
+        clear.overhead = &deck;
+        clear.undersideY = kUnderside;
+        clear.halfLength = 0.5f * kDepth;
+    });
 }
 
 void BuildWindmills(engine::Runtime& rt, engine::SceneObject& parent, const Palette& pal, float length) {

@@ -12,6 +12,8 @@ engine::SceneObject& BuildSides(engine::Runtime& rt, engine::SceneObject& segmen
                                 int seed);
 void BuildTrafficLights(engine::Runtime& rt, engine::SceneObject& parent, const Palette& pal, float z);
 void BuildTunnel(engine::Runtime& rt, engine::SceneObject& parent, const Palette& pal, float length);
+// A road bridge across the street at `z`, high over the lanes.
+void BuildOverpass(engine::Runtime& rt, engine::SceneObject& parent, const Palette& pal, float z);
 void BuildWindmills(engine::Runtime& rt, engine::SceneObject& parent, const Palette& pal, float length);
 // The bonus road's crumbling platforms, one row per lane; returns their group.
 engine::SceneObject& BuildPlatforms(engine::Runtime& rt, engine::SceneObject& segment, const Palette& pal,

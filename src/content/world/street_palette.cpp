@@ -15,6 +15,7 @@ engine::MaterialPtr Glowing(const std::string& name, engine::Color c) {
 namespace {
 using engine::Color;
 
+// Ramps stay clear of gold, so a coin line running up a ramp stands out against it.
 struct Tones {
     Color asphalt, marking, sidewalk, kerb, buildingA, buildingB, buildingC, window, fence, bar, post, cone,
         vehicleA, vehicleB, vehicleC, glass, wheel, ramp, wall, roof, platform, sky, fog;
@@ -45,7 +46,9 @@ Palette Make(const std::string& name, const Tones& t) {
     p.ramp = Lit(name + "Ramp", t.ramp);
     p.wall = Lit(name + "Wall", t.wall);
     p.roof = Lit(name + "Roof", t.roof);
-    p.coin = Glowing(name + "Coin", Color(1, 0.8f, 0.1f));
+    // Coins are painted by their mesh's colours; a faint glow keeps them readable in shade and at night.
+    p.coin = Lit(name + "Coin", Color(1, 1, 1));
+    p.coin->setEmission(Color(0.16f, 0.11f, 0.0f, 1));
     p.pickup = Glowing(name + "Pickup", Color(0.2f, 0.9f, 1));
     p.token = Glowing(name + "Token", Color(1, 0.3f, 0.8f));
     p.platform = Lit(name + "Platform", t.platform);
@@ -61,7 +64,7 @@ const Palette& DayPalette() {
                                           Color(0.98f, 0.85f, 0.4f), Color(0.55f, 0.8f, 0.95f), Color(0.95f, 0.95f, 0.95f),
                                           Color(0.95f, 0.2f, 0.2f), Color(0.3f, 0.3f, 0.35f), Color(1, 0.5f, 0.05f),
                                           Color(0.2f, 0.5f, 0.95f), Color(0.95f, 0.25f, 0.3f), Color(0.25f, 0.8f, 0.4f),
-                                          Color(0.6f, 0.85f, 1), Color(), Color(0.95f, 0.8f, 0.2f), Color(0.85f, 0.8f, 0.75f),
+                                          Color(0.6f, 0.85f, 1), Color(), Color(0.3f, 0.55f, 0.72f), Color(0.85f, 0.8f, 0.75f),
                                           Color(0.6f, 0.35f, 0.25f), Color(), Color(0.5f, 0.78f, 1), Color(0.75f, 0.87f, 1),
                                           false});
     return p;
@@ -85,7 +88,7 @@ const Palette& IndustrialPalette() {
                                                  Color(0.35f, 0.45f, 0.3f), Color(0.9f, 0.7f, 0.3f), Color(1, 0.75f, 0.1f),
                                                  Color(0.95f, 0.45f, 0.05f), Color(0.25f, 0.25f, 0.25f), Color(1, 0.4f, 0),
                                                  Color(0.9f, 0.55f, 0.1f), Color(0.2f, 0.45f, 0.6f), Color(0.7f, 0.15f, 0.1f),
-                                                 Color(0.5f, 0.7f, 0.8f), Color(), Color(0.85f, 0.75f, 0.2f),
+                                                 Color(0.5f, 0.7f, 0.8f), Color(), Color(0.42f, 0.48f, 0.56f),
                                                  Color(0.55f, 0.55f, 0.6f), Color(0.55f, 0.25f, 0.15f), Color(),
                                                  Color(0.85f, 0.7f, 0.55f), Color(0.8f, 0.7f, 0.6f), false});
     return p;
@@ -97,7 +100,7 @@ const Palette& GoldRoadPalette() {
                                                Color(1, 0.6f, 0.7f), Color(1, 1, 0.7f), Color(1, 1, 1), Color(1, 0.3f, 0.5f),
                                                Color(0.6f, 0.4f, 0.2f), Color(1, 0.5f, 0.2f), Color(0.9f, 0.3f, 0.3f),
                                                Color(0.3f, 0.6f, 0.9f), Color(0.4f, 0.9f, 0.4f), Color(0.8f, 0.9f, 1),
-                                               Color(), Color(1, 0.85f, 0.3f), Color(0.9f, 0.7f, 0.4f), Color(0.7f, 0.4f, 0.2f),
+                                               Color(), Color(0.55f, 0.35f, 0.8f), Color(0.9f, 0.7f, 0.4f), Color(0.7f, 0.4f, 0.2f),
                                                Color(1, 0.82f, 0.3f), Color(0.45f, 0.3f, 0.75f), Color(0.6f, 0.45f, 0.85f),
                                                true});
     return p;

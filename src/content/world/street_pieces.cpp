@@ -3,7 +3,9 @@
 #include <cmath>
 #include <map>
 
+#include "content/world/hazard_look.h"
 #include "platform/audio/sound_presets.h"
+#include "platform/render/mesh_shapes.h"
 #include "platform/physics/sphere_collider.h"
 #include "world/barrier_controller.h"
 #include "world/barrier_information.h"
@@ -64,20 +66,25 @@ void AddRamp(engine::Runtime& rt, engine::SceneObject& root, const Palette& pal,
 }
 
 void BuildFence(engine::Runtime& rt, engine::SceneObject& root, const Palette& pal) {
-    for (float x : {-1.9f, 1.9f}) AddVisual(rt, root, "Post", Box(Vec3(0.25f, 1.3f, 0.25f)), pal.post, Vec3(x, 0.65f, 0));
-    AddVisual(rt, root, "Plank", Box(Vec3(4.2f, 0.35f, 0.15f)), pal.fence, Vec3(0, 1.0f, 0));
-    AddVisual(rt, root, "PlankLow", Box(Vec3(4.2f, 0.35f, 0.15f)), pal.bar, Vec3(0, 0.45f, 0));
+    for (float x : {-1.9f, 1.9f}) {
+        AddVisual(rt, root, "Post", Box(Vec3(0.25f, 1.3f, 0.25f)), pal.post, Vec3(x, 0.65f, 0));
+        AddWarningLamp(rt, root, Vec3(x, 1.42f, 0));
+    }
+    AddVisual(rt, root, "Plank", WarningBox(Vec3(4.2f, 0.35f, 0.15f), 7), WarningMaterial(), Vec3(0, 1.0f, 0));
+    AddVisual(rt, root, "PlankLow", WarningBox(Vec3(4.2f, 0.35f, 0.15f), 7), WarningMaterial(), Vec3(0, 0.45f, 0));
     AddPart(rt, root, "Fence", Vec3(4.2f, 1.3f, 0.4f), Vec3(0, 0.65f, 0),
             PartLook{TypeBarrier::normal, TypeFalling::front, true});
 }
 
 void BuildBar(engine::Runtime& rt, engine::SceneObject& root, const Palette& pal) {
-    AddVisual(rt, root, "Bar", Box(Vec3(4.8f, 0.6f, 0.4f)), pal.bar, Vec3(0, 2.6f, 0));
+    AddVisual(rt, root, "Bar", WarningBox(Vec3(4.8f, 0.6f, 0.4f), 8), WarningMaterial(), Vec3(0, 2.6f, 0));
+    for (float x : {-2.1f, 2.1f}) AddWarningLamp(rt, root, Vec3(x, 3.0f, 0));
     AddPart(rt, root, "BarHit", Vec3(4.8f, 0.6f, 0.4f), Vec3(0, 2.6f, 0),
             PartLook{TypeBarrier::normal, TypeFalling::back, true});
     // The posts stand on the lane edges: brushing one is a bump on that side.
     for (int side : {-1, 1}) {
-        AddVisual(rt, root, "Post", Box(Vec3(0.3f, 2.9f, 0.3f)), pal.post, Vec3(2.35f * side, 1.45f, 0));
+        AddVisual(rt, root, "Post", WarningBox(Vec3(0.3f, 2.3f, 0.3f), 5, true), WarningMaterial(),
+                  Vec3(2.35f * side, 1.15f, 0));
         AddPart(rt, root, side < 0 ? "PostLeft" : "PostRight", Vec3(0.3f, 2.9f, 0.3f), Vec3(2.35f * side, 1.45f, 0),
                 PartLook{TypeBarrier::alwaysFall, TypeFalling::back, true, side < 0, side > 0});
     }
@@ -115,7 +122,8 @@ void BuildOncoming(engine::Runtime& rt, engine::SceneObject& root, const Palette
 void BuildWall(engine::Runtime& rt, engine::SceneObject& root, const Palette& pal) {
     AddVisual(rt, root, "Wall", Box(Vec3(4.4f, 4, 20)), pal.wall, Vec3(0, 2, 0));
     for (float y : {1.0f, 3.0f})
-        AddVisual(rt, root, "Stripe", Box(Vec3(4.5f, 0.4f, 0.1f)), pal.bar, Vec3(0, y, -10.05f));
+        AddVisual(rt, root, "Stripe", WarningBox(Vec3(4.5f, 0.5f, 0.1f), 7), WarningMaterial(), Vec3(0, y, -10.05f));
+    for (float x : {-1.9f, 1.9f}) AddWarningLamp(rt, root, Vec3(x, 4.15f, -9.8f));
     AddPart(rt, root, "WallFront", Vec3(4.4f, 4, 0.5f), Vec3(0, 2, -9.75f),
             PartLook{TypeBarrier::alwaysFall, TypeFalling::policeCatch});
     // Each face bumps the hero on the side it touches him.
@@ -131,6 +139,26 @@ void BuildContainers(engine::Runtime& rt, engine::SceneObject& root, const Palet
     AddVisual(rt, root, "Ribs", Box(Vec3(4.1f, 0.2f, 10)), pal.post, Vec3(0, 2.6f, 3));
     AddPart(rt, root, "ContainerRoof", Vec3(4, 3, 10), Vec3(0, 1.5f, 3),
             PartLook{TypeBarrier::neverFall, TypeFalling::back, true, false, false, true});
+}
+
+// A darker gold edge round a raised, brighter face with a centre mark, in one mesh of about 120
+// triangles (dozens of coins are in view at once): lit, so the coin turns and shades as it spins and
+// never melts into its neighbours or a ramp behind it.
+engine::MeshPtr CoinMesh() {
+    static const engine::MeshPtr mesh = [] {
+        auto m = std::make_shared<engine::Mesh>();
+        m->name = "Coin";
+        const auto rim = engine::Color(0.8f, 0.45f, 0.05f, 1);
+        const auto face = engine::Color(1, 0.8f, 0.15f, 1);
+        const auto mark = engine::Color(1, 0.95f, 0.6f, 1);
+        const engine::Mat4 upright = engine::Mat4::trs(Vec3(), engine::Quat::fromEuler(Vec3(90, 0, 0)), Vec3::one());
+        m->append(*engine::shapes::cylinder(0.5f, 0.12f, 14, rim), upright);
+        m->append(*engine::shapes::cylinder(0.38f, 0.17f, 14, face), upright);
+        m->append(*engine::shapes::box(Vec3(0.12f, 0.36f, 0.2f), mark), engine::Mat4{});
+        m->changed();
+        return m;
+    }();
+    return mesh;
 }
 
 engine::MaterialPtr PickupMaterial(TypeItems type) {
@@ -197,7 +225,9 @@ engine::SceneObject& BuildCoin(engine::Runtime& rt, engine::SceneObject& parent,
     engine::SceneObject& coin = AddGroup(rt, parent, "Coin", position);
     // The first child is the visual the reveal and the attractors look at.
     engine::SceneObject& visual = AddGroup(rt, coin, "Visual");
-    AddVisual(rt, visual, "Shape", Cylinder(0.6f, 0.15f), pal.coin, Vec3(), Vec3(90, 0, 0));
+    // Neighbours start their turn at different angles, so a line ripples instead of reading as a bar.
+    float phase = std::fmod(position.z * 23.0f + position.x * 7.0f, 180.0f);
+    AddVisual(rt, visual, "Shape", CoinMesh(), pal.coin, Vec3(), Vec3(0, phase, 0));
     coin.addWith<engine::SphereCollider>([](engine::SphereCollider& c) {
         c.setRadius(0.9f);
         c.setTrigger(true);

@@ -32,6 +32,11 @@ using engine::Color;
 using engine::Vec3;
 
 constexpr int kAirborneCoins = 40;
+// Flights hold the hero at 20 over the street (the hero's jumpRocketHeight, jumpJumperHeight and
+// jumpCableHeight); the stream rides a unit above his feet, as street coins do. At the default of 27
+// it passed out of his reach and right through the follow camera, 7.5 above him: a huge disc in the
+// sky.
+constexpr float kAirborneHeight = 21.0f;
 // World speed per unit of game speed: 31 units a second at the start, 45 at the top speed.
 constexpr float kStreetSpeed = 40.0f;
 
@@ -103,6 +108,7 @@ CreatePoolTerrains& BuildTerrainPool(engine::Runtime& rt, engine::SceneObject& p
 HighItemsController& BuildWorldEffects(engine::Runtime& rt, engine::SceneObject& poolOthers) {
     const street::Palette& pal = street::DayPalette();
     auto& high = poolOthers.add<HighItemsController>();
+    high.heighItems = kAirborneHeight;
     engine::SceneObject& coins = rt.create("AirborneCoins", &poolOthers);
     for (int i = 0; i < kAirborneCoins; ++i) {
         engine::SceneObject& coin = street::BuildCoin(rt, coins, pal, Vec3(), true);
@@ -158,8 +164,10 @@ StreetCamera AddStreetToCamera(engine::Runtime& rt, engine::SceneObject& camera)
     skyMaterial->setUnlit(true);
     skyMaterial->setDoubleSided(true);
     skyMaterial->setFogged(false);
-    engine::SceneObject& sky = street::AddVisual(rt, camera, "Sky", street::Sphere(450), skyMaterial, Vec3());
-    sky.get<engine::MeshRenderer>()->bendable = false;
+    // The sky is one plain colour, so the camera clears to it (SceneLook keeps the two in step) and no
+    // mesh is drawn: a sphere round the camera cost more than the whole street under a software
+    // renderer, and even a card behind everything shaded a third of the screen for nothing.
+    engine::SceneObject& sky = rt.create("Sky", &camera);
     sky.add<RotateSkyBox>().myMatSky = skyMaterial;
     out.sky = &sky;
 

@@ -8,6 +8,7 @@ void Input::queuePointerDown(int id, Vec2 p) { queue_.push_back({Event::down, id
 void Input::queuePointerMove(int id, Vec2 p) { queue_.push_back({Event::move, id, p}); }
 void Input::queuePointerUp(int id, Vec2 p) { queue_.push_back({Event::up, id, p}); }
 void Input::queueBackKey() { queue_.push_back({Event::back, 0, {}}); }
+void Input::queueDebugKey() { queue_.push_back({Event::debug, 0, {}}); }
 
 Input::Pointer* Input::find(int id) {
     for (auto& p : pointers_)
@@ -26,12 +27,13 @@ void Input::latchFrame() {
                     pointers_.end());
     for (auto& p : pointers_) p.down = false;
     back_ = false;
+    debug_ = false;
 
     std::vector<int> changed;  // pointers whose state changed this frame: a second change waits
     while (!queue_.empty()) {
         Event e = queue_.front();
-        if (e.kind == Event::back) {
-            back_ = true;
+        if (e.kind == Event::back || e.kind == Event::debug) {
+            (e.kind == Event::back ? back_ : debug_) = true;
             queue_.pop_front();
             continue;
         }

@@ -24,6 +24,8 @@ public:
     void queuePointerMove(int id, Vec2 position);
     void queuePointerUp(int id, Vec2 position);
     void queueBackKey();
+    // The developer's overlay key (F3 on desktop).
+    void queueDebugKey();
     void setScreenSize(Vec2 pixels) { screen_ = pixels; }
     void latchFrame();
 
@@ -34,11 +36,12 @@ public:
     Vec2 pointerPosition() const { return primary().position; }
     const std::vector<Pointer>& pointers() const { return pointers_; }
     bool backKeyDown() const { return back_; }
+    bool debugKeyDown() const { return debug_; }
     Vec2 screenSize() const { return screen_; }
 
 private:
     struct Event {
-        enum Kind { down, move, up, back } kind;
+        enum Kind { down, move, up, back, debug } kind;
         int id;
         Vec2 position;
     };
@@ -47,6 +50,7 @@ private:
     std::deque<Event> queue_;
     std::vector<Pointer> pointers_;
     bool back_ = false;
+    bool debug_ = false;
     Vec2 screen_{480, 800};
 };
 

@@ -100,6 +100,13 @@ void DesktopApp::render() {
     ui_->render(rt_, drawable_);
 }
 
+void DesktopApp::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        logLine(std::string("fullscreen: ") + SDL_GetError());
+    refreshSize();
+}
+
 void DesktopApp::pace() {
     const int target = rt_.system<RenderSettings>().targetFrameRate;
     if (target <= 0) return;
@@ -111,12 +118,14 @@ void DesktopApp::pace() {
 
 bool DesktopApp::runFrame() {
     if (!window_ || !scene_ || quit_) return false;
+    const std::uint64_t frameStart = SDL_GetPerformanceCounter();
     input_.beginFrame(rt_.input());
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_WINDOWEVENT &&
             (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
             refreshSize();
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11) toggleFullscreen();
         UiSystem* ui = rt_.findSystem<UiSystem>();
         if (ui && ui->focusedInput() && SdlInput::handleTyping(e, ui->keys())) continue;
         if (!input_.handle(e, rt_.input(), drawable_)) quit_ = true;
@@ -130,9 +139,15 @@ bool DesktopApp::runFrame() {
     lastCounter_ = now;
     const float dt = options_.fixedFrameTime > 0 ? options_.fixedFrameTime : wall;
     rt_.frame(dt);
+    const std::uint64_t drawStart = SDL_GetPerformanceCounter();
     render();
     if (recorder_) recorder_->afterRender(dt, static_cast<int>(drawable_.x), static_cast<int>(drawable_.y));
     SDL_GL_SwapWindow(window_);
+    if (options_.measureRender) gl::Finish();
+    const std::uint64_t drawEnd = SDL_GetPerformanceCounter();
+    const double microsPerTick = 1e6 / static_cast<double>(SDL_GetPerformanceFrequency());
+    lastRenderMicros_ = static_cast<double>(drawEnd - drawStart) * microsPerTick;
+    lastFrameMicros_ = static_cast<double>(drawEnd - frameStart) * microsPerTick;
     pace();
     return !quit_;
 }

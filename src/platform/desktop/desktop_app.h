@@ -29,6 +29,9 @@ struct DesktopOptions {
     // Seconds each frame advances the game by; 0 uses the wall clock. Tests set it so what a frame
     // shows never depends on how loaded the machine is.
     float fixedFrameTime = 0;
+    // Waits for the GPU after each swap, so lastRenderMicros() holds the whole cost of drawing (a
+    // software renderer otherwise finishes a frame during the next one). For measuring only.
+    bool measureRender = false;
     // Where gameplay recordings go; empty: this window records nothing.
     std::string recordingsFolder;
 };
@@ -48,12 +51,18 @@ public:
     // Input, one runtime frame, drawing, present; false once the window was closed or quit requested.
     bool runFrame();
     void requestQuit() { quit_ = true; }
+    // F11: the desktop's full screen and back; the UI scales from its 480 × 800 reference either way.
+    void toggleFullscreen();
 
     // Draws the current state once more and reads it back (rows from the top).
     Image captureFrame();
     bool saveScreenshot(const std::string& path);
 
     Vec2 drawableSize() const { return drawable_; }
+    // Microseconds the last runFrame() spent from its first draw call to the end of its buffer swap.
+    double lastRenderMicros() const { return lastRenderMicros_; }
+    // Microseconds the last runFrame() spent on input, game frame, drawing and swap (pacing excluded).
+    double lastFrameMicros() const { return lastFrameMicros_; }
     void setLanguage(const std::string& code);
     // Valid after a successful init().
     SceneRenderer& sceneRenderer() { return *scene_; }
@@ -82,6 +91,8 @@ private:
     Vec2 drawable_;
     std::uint64_t lastCounter_ = 0;
     bool quit_ = false;
+    double lastRenderMicros_ = 0;
+    double lastFrameMicros_ = 0;
     std::string glRenderer_;
 };
 

@@ -28,6 +28,10 @@ bool SceneRenderer::init(const char* header, std::string& error) {
         error = "world shader: " + program_.error();
         return false;
     }
+    if (!textured_.build(std::string(header) + shaders::kTexturedDefine, shaders::kWorldVertex, shaders::kWorldFragment)) {
+        error = "textured world shader: " + textured_.error();
+        return false;
+    }
     // A soft round dot for particles.
     constexpr int n = 32;
     std::vector<std::uint8_t> px(n * n * 4);
@@ -59,15 +63,16 @@ GLuint SceneRenderer::materialTexture(const Material& m) {
     });
 }
 
-void SceneRenderer::setFrameUniforms(Runtime& rt, const Camera& camera, const RenderSettings& s, float aspect) {
-    program_.use();
-    program_.set("uView", camera.view());
-    program_.set("uProjection", camera.projection(aspect));
-    program_.set("uBend", Color{s.bendX, s.bendY, s.bendOffsetX, s.bendOffsetY});
-    program_.set("uAmbient", Vec3{s.ambientColor.r, s.ambientColor.g, s.ambientColor.b});
-    program_.set("uFogColor", Vec3{s.fogColor.r, s.fogColor.g, s.fogColor.b});
-    program_.set("uFogRange", Vec2{s.fogStart, s.fogEnd});
-    program_.set("uTexture", 0);
+void SceneRenderer::setFrameUniforms(ShaderProgram& program, Runtime& rt, const Camera& camera, const RenderSettings& s,
+                                     float aspect) {
+    program.use();
+    program.set("uView", camera.view());
+    program.set("uProjection", camera.projection(aspect));
+    program.set("uBend", Color{s.bendX, s.bendY, s.bendOffsetX, s.bendOffsetY});
+    program.set("uAmbient", Vec3{s.ambientColor.r, s.ambientColor.g, s.ambientColor.b});
+    program.set("uFogColor", Vec3{s.fogColor.r, s.fogColor.g, s.fogColor.b});
+    program.set("uFogRange", Vec2{s.fogStart, s.fogEnd});
+    program.set("uTexture", 0);
 
     Vec3 lightDir{0, -1, 0}, lightColor{0, 0, 0};
     int points = 0;
@@ -83,42 +88,56 @@ void SceneRenderer::setFrameUniforms(Runtime& rt, const Camera& camera, const Re
             } else if (l.type == Light::Type::point && points < shaders::kMaxPointLights) {
                 Vec3 p = l.object()->position();
                 std::string i = std::to_string(points);
-                Uniform4f(program_.location(("uPointPos[" + i + "]").c_str()), p.x, p.y, p.z, l.range);
-                program_.set(("uPointColor[" + i + "]").c_str(), c);
+                Uniform4f(program.location(("uPointPos[" + i + "]").c_str()), p.x, p.y, p.z, l.range);
+                program.set(("uPointColor[" + i + "]").c_str(), c);
                 ++points;
             }
         });
     }
-    program_.set("uLightDir", lightDir);
-    program_.set("uLightColor", lightColor);
-    program_.set("uPointCount", points);
+    program.set("uLightDir", lightDir);
+    program.set("uLightColor", lightColor);
+    program.set("uPointCount", points);
 }
 
-void SceneRenderer::useMaterial(const Material& m, const RenderSettings& s) {
+ShaderProgram& SceneRenderer::use(ShaderProgram& program) {
+    if (current_ != &program) {
+        program.use();
+        current_ = &program;
+    }
+    return program;
+}
+
+ShaderProgram& SceneRenderer::useMaterial(const Material& m, const RenderSettings& s) {
+    const auto& image = m.texture();
+    ShaderProgram& program = use(image && image->isValid() ? textured_ : program_);
     Color c = m.color();
-    program_.set("uColor", c);
+    program.set("uColor", c);
     Color e = m.emission();
-    program_.set("uEmission", Vec3{e.r, e.g, e.b});
-    program_.set("uUnlit", m.unlit() ? 1.0f : 0.0f);
-    program_.set("uFogOn", s.fog && m.fogged() ? 1.0f : 0.0f);
-    // A turning sky: "_Rotation" degrees move the texture round once per 360.
-    program_.set("uUvOffset", Vec2{m.getFloat("_Rotation") / 360.0f, 0});
-    ActiveTexture(TEXTURE0);
-    BindTexture(TEXTURE_2D, materialTexture(m));
+    program.set("uEmission", Vec3{e.r, e.g, e.b});
+    program.set("uUnlit", m.unlit() ? 1.0f : 0.0f);
+    program.set("uTwoSided", m.doubleSided() ? 1.0f : 0.0f);
+    program.set("uFogOn", s.fog && m.fogged() ? 1.0f : 0.0f);
+    if (&program == &textured_) {
+        // A turning sky: "_Rotation" degrees move the texture round once per 360.
+        program.set("uUvOffset", Vec2{m.getFloat("_Rotation") / 360.0f, 0});
+        ActiveTexture(TEXTURE0);
+        BindTexture(TEXTURE_2D, materialTexture(m));
+    }
     if (m.doubleSided())
         Disable(CULL_FACE);
     else
         Enable(CULL_FACE);
+    return program;
 }
 
 void SceneRenderer::draw(const DrawItem& item, const RenderSettings& s) {
     const MeshRenderer& r = *item.renderer;
-    useMaterial(*r.material, s);
+    ShaderProgram& program = useMaterial(*r.material, s);
     Vec3 sc = r.object()->worldScale();
     auto inv = [](float v) { return std::fabs(v) > 1e-12f ? 1.0f / (v * v) : 0.0f; };
-    program_.set("uInvScaleSq", Vec3{inv(sc.x), inv(sc.y), inv(sc.z)});
-    program_.set("uModel", item.world);
-    program_.set("uBendOn", r.bendable ? 1.0f : 0.0f);
+    program.set("uInvScaleSq", Vec3{inv(sc.x), inv(sc.y), inv(sc.z)});
+    program.set("uModel", item.world);
+    program.set("uBendOn", r.bendable ? 1.0f : 0.0f);
     const auto& gpu = meshes_.get(r.mesh);
     if (gpu.indexCount == 0) return;
     BindVertexArray(gpu.vao);
@@ -159,14 +178,16 @@ void SceneRenderer::drawParticles(Runtime& rt, const Camera& camera, const Rende
     }
     if (m.indices.empty()) return;
     m.changed();
-    program_.set("uColor", Color::white());
-    program_.set("uEmission", Vec3{});
-    program_.set("uUnlit", 1.0f);
-    program_.set("uFogOn", s.fog ? 1.0f : 0.0f);
-    program_.set("uUvOffset", Vec2{});
-    program_.set("uInvScaleSq", Vec3::one());
-    program_.set("uModel", Mat4{});
-    program_.set("uBendOn", 1.0f);
+    ShaderProgram& program = use(textured_);
+    program.set("uColor", Color::white());
+    program.set("uEmission", Vec3{});
+    program.set("uUnlit", 1.0f);
+    program.set("uTwoSided", 0.0f);
+    program.set("uFogOn", s.fog ? 1.0f : 0.0f);
+    program.set("uUvOffset", Vec2{});
+    program.set("uInvScaleSq", Vec3::one());
+    program.set("uModel", Mat4{});
+    program.set("uBendOn", 1.0f);
     ActiveTexture(TEXTURE0);
     BindTexture(TEXTURE_2D, particleTexture_);
     Disable(CULL_FACE);
@@ -190,7 +211,9 @@ void SceneRenderer::render(Runtime& rt, Vec2 viewport) {
     const float aspect = viewport.y > 0 ? viewport.x / viewport.y : 1;
     buildDrawList(registry, *camera, settings, aspect, list_);
 
-    setFrameUniforms(rt, *camera, settings, aspect);
+    setFrameUniforms(textured_, rt, *camera, settings, aspect);
+    setFrameUniforms(program_, rt, *camera, settings, aspect);
+    current_ = &program_;
     // Meshes face outwards by the right-hand rule in the game's left-handed axes, which the z flip of
     // the projection turns into clockwise on screen.
     FrontFace(CW);

@@ -40,8 +40,11 @@ public:
     std::size_t culledLastFrame() const { return list_.culled; }
 
 private:
-    void setFrameUniforms(Runtime& rt, const Camera& camera, const RenderSettings& settings, float aspect);
-    void useMaterial(const Material& material, const RenderSettings& settings);
+    void setFrameUniforms(gl::ShaderProgram& program, Runtime& rt, const Camera& camera, const RenderSettings& settings,
+                          float aspect);
+    // Switches to the plain or the textured program as the material needs and sets its values.
+    gl::ShaderProgram& useMaterial(const Material& material, const RenderSettings& settings);
+    gl::ShaderProgram& use(gl::ShaderProgram& program);
     void draw(const DrawItem& item, const RenderSettings& settings);
     void drawParticles(Runtime& rt, const Camera& camera, const RenderSettings& settings);
     gl::GLuint materialTexture(const Material& material);
@@ -53,7 +56,9 @@ private:
     void collectViewParts(const SceneObject& parent, const Mat4& toHolder, Vec3 scale);
 
     gl::TextureCache& textures_;
-    gl::ShaderProgram program_;
+    gl::ShaderProgram program_;   // plain-coloured materials
+    gl::ShaderProgram textured_;  // materials with a texture, and particles
+    gl::ShaderProgram* current_ = nullptr;
     gl::GpuMeshCache meshes_;
     DrawList list_;
     std::shared_ptr<Mesh> particles_ = std::make_shared<Mesh>();

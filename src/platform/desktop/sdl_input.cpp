@@ -66,6 +66,7 @@ bool SdlInput::handle(const SDL_Event& e, Input& input, Vec2 size) {
         case SDLK_UP: gestures_.swipe({0, 1}, size); break;
         case SDLK_DOWN: gestures_.swipe({0, -1}, size); break;
         case SDLK_SPACE: gestures_.doubleTap(size); break;
+        case SDLK_F3: input.queueDebugKey(); break;
         default: break;
         }
         break;

@@ -1,5 +1,6 @@
 #include "platform/ui/ui_canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/runtime.h"
@@ -18,7 +19,12 @@ void UiCanvas::onCreate() { runtime().system<UiSystem>(); }
 
 Vec2 UiCanvas::windowSize() const { return runtime().input().screenSize(); }
 
-float UiCanvas::scaleFactor() const { return scaleFor(windowSize(), referenceResolution, matchWidthOrHeight); }
+float UiCanvas::scaleFactor() const {
+    const Vec2 window = windowSize();
+    if (fitInside && window.x > 0 && window.y > 0 && referenceResolution.x > 0 && referenceResolution.y > 0)
+        return std::min(window.x / referenceResolution.x, window.y / referenceResolution.y);
+    return scaleFor(window, referenceResolution, matchWidthOrHeight);
+}
 
 Vec2 UiCanvas::canvasSize() const { return windowSize() / scaleFactor(); }
 

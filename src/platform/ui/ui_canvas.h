@@ -17,6 +17,10 @@ class UiCanvas : public Cloneable<UiCanvas> {
 public:
     Vec2 referenceResolution{480, 800};
     float matchWidthOrHeight = 0.5f;
+    // Scale so the whole reference screen fits the window, min(windowW / refW, windowH / refH), in place
+    // of the blend: a desktop window may have any shape, and a blend squeezed a portrait layout into a
+    // landscape window until its buttons overlapped.
+    bool fitInside = false;
     int sortingOrder = 0;
 
     // A canvas brings the UI system to life, so a scene with a UI needs no further setup.

@@ -2,6 +2,9 @@
 
 namespace engine::gl::shaders {
 
+// Lighting and fog are worked out per vertex: the street is flat-shaded boxes lit by one sun, so the
+// picture is the same as per pixel, and a software renderer spends its time on pixels. Per pixel the
+// lit shader cost several times a plain clear of the screen for one full-screen card.
 const char* const kWorldVertex = R"(precision highp float;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -13,11 +16,20 @@ uniform mat4 uProjection;
 uniform vec3 uInvScaleSq;
 uniform vec4 uBend;      // bendX, bendY, bendOffsetX, bendOffsetY
 uniform float uBendOn;
-out vec3 vNormal;
-out vec3 vWorld;
+uniform float uUnlit;
+uniform float uTwoSided;
+uniform vec3 uAmbient;
+uniform vec3 uLightDir;    // direction the light travels
+uniform vec3 uLightColor;  // colour × intensity; black when there is no directional light
+uniform int uPointCount;
+uniform vec4 uPointPos[4];    // xyz position, w range
+uniform vec3 uPointColor[4];
+uniform float uFogOn;
+uniform vec2 uFogRange;   // start, end
 out vec4 vColor;
+out vec3 vLight;
+out float vFog;
 out vec2 vUv;
-out float vDepth;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec4 view = uView * world;
@@ -27,58 +39,48 @@ void main() {
         view.x += uBend.x * dx * dx;
         view.y += uBend.y * dy * dy;
     }
-    vNormal = mat3(uModel) * (aNormal * uInvScaleSq);
-    vWorld = world.xyz;
-    vColor = aColor;
-    vUv = aUv;
-    vDepth = view.z;
-    gl_Position = uProjection * view;
-}
-)";
-
-const char* const kWorldFragment = R"(precision highp float;
-in vec3 vNormal;
-in vec3 vWorld;
-in vec4 vColor;
-in vec2 vUv;
-in float vDepth;
-uniform sampler2D uTexture;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform float uUnlit;
-uniform vec2 uUvOffset;
-uniform vec3 uAmbient;
-uniform vec3 uLightDir;    // direction the light travels
-uniform vec3 uLightColor;  // colour × intensity; black when there is no directional light
-uniform int uPointCount;
-uniform vec4 uPointPos[4];    // xyz position, w range
-uniform vec3 uPointColor[4];
-uniform float uFogOn;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;   // start, end
-out vec4 fragColor;
-void main() {
-    vec4 base = texture(uTexture, vUv + uUvOffset) * uColor * vColor;
-    vec3 rgb = base.rgb;
+    vec3 light = vec3(1.0);
     if (uUnlit < 0.5) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
+        vec3 n = normalize(mat3(uModel) * (aNormal * uInvScaleSq));
+        float sun = dot(n, -uLightDir);
+        // A two-sided card is lit on whichever face the sun reaches.
+        light = uAmbient + uLightColor * (uTwoSided > 0.5 ? abs(sun) : max(sun, 0.0));
         for (int i = 0; i < 4; ++i) {
             if (i >= uPointCount) break;
-            vec3 toLight = uPointPos[i].xyz - vWorld;
+            vec3 toLight = uPointPos[i].xyz - world.xyz;
             float d = length(toLight);
             float fade = clamp(1.0 - d / max(uPointPos[i].w, 0.0001), 0.0, 1.0);
             light += uPointColor[i] * max(dot(n, toLight / max(d, 0.0001)), 0.0) * fade * fade;
         }
-        rgb *= light;
     }
-    rgb += uEmission;
-    if (uFogOn > 0.5) {
-        float f = clamp((vDepth - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0);
-        rgb = mix(rgb, uFogColor, f);
-    }
-    fragColor = vec4(rgb, base.a);
+    vLight = light;
+    vFog = uFogOn > 0.5 ? clamp((view.z - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0) : 0.0;
+    vColor = aColor;
+    vUv = aUv;
+    gl_Position = uProjection * view;
+}
+)";
+
+// Built twice: with TEXTURED defined for textured materials, without for the plain-coloured rest,
+// which then never pays for a texture fetch.
+const char* const kWorldFragment = R"(precision highp float;
+in vec4 vColor;
+in vec3 vLight;
+in float vFog;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uEmission;
+uniform vec2 uUvOffset;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+    vec4 base = uColor * vColor;
+#ifdef TEXTURED
+    base *= texture(uTexture, vUv + uUvOffset);
+#endif
+    vec3 rgb = base.rgb * vLight + uEmission;
+    fragColor = vec4(mix(rgb, uFogColor, vFog), base.a);
 }
 )";
 

@@ -11,8 +11,10 @@ struct NamedColour {
     unsigned rgb;
 };
 
+// "green" is lighter than the web's #008000: every panel of the game is dark navy, and that green on
+// it could not be read (the first-run bonus box named its prize board in it).
 constexpr std::array<NamedColour, 19> kNamedColours{{
-    {"black", 0x000000},   {"white", 0xffffff},  {"red", 0xff0000},    {"green", 0x008000},
+    {"black", 0x000000},   {"white", 0xffffff},  {"red", 0xff0000},    {"green", 0x3ddc6a},
     {"lime", 0x00ff00},    {"blue", 0x0000ff},   {"yellow", 0xffff00}, {"orange", 0xffa500},
     {"cyan", 0x00ffff},    {"aqua", 0x00ffff},   {"magenta", 0xff00ff}, {"grey", 0x808080},
     {"gray", 0x808080},    {"brown", 0xa52a2a},  {"purple", 0x800080}, {"navy", 0x000080},

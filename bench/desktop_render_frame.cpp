@@ -1,0 +1,117 @@
+// What a rendered frame costs on this machine's GL (Mesa llvmpipe here), side by side in one run: a
+// bare frame (clear and swap) and the street of a real run played by the autopilot, at a phone's
+// 480 × 800 and at 1080 × 1920. The counters give each street frame as a multiple of the bare frame
+// of the same size ("x_bare"), measured in this same process. Offscreen: SDL_VIDEODRIVER=offscreen.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "content/scenes/game_scenes.h"
+#include "flow/autopilot.h"
+#include "platform/core/random.h"
+#include "platform/core/runtime.h"
+#include "platform/desktop/desktop_app.h"
+#include "platform/platform_services.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_settings.h"
+#include "platform/services/fake_device_facts.h"
+#include "platform/services/memory_preference_store.h"
+#include "platform/services/scripted_http_client.h"
+#include "state/modules.h"
+#include "state/save_load_data.h"
+
+namespace {
+
+std::map<int, double>& BareMicros() {
+    static std::map<int, double> bare;
+    return bare;
+}
+
+std::unique_ptr<engine::DesktopApp> OpenWindow(engine::Runtime& rt, int w, int h) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::DesktopOptions options;
+    options.width = w;
+    options.height = h;
+    options.audio = false;
+    options.fixedFrameTime = 1.0f / 60.0f;
+    options.measureRender = true;
+    auto app = std::make_unique<engine::DesktopApp>(rt, options);
+    std::string error;
+    if (!app->init(error)) return nullptr;
+    return app;
+}
+
+// The bare frame: one camera that clears the screen, nothing else.
+void BM_BareFrame(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    engine::Runtime rt;
+    rt.create("Camera").add<engine::Camera>();
+    auto app = OpenWindow(rt, w, h);
+    if (!app) return state.SkipWithError("no GL context");
+    rt.system<engine::RenderSettings>().targetFrameRate = 0;  // no pacing: frames back to back
+    for (int i = 0; i < 30; ++i) app->runFrame();  // warm up
+    double total = 0;
+    for (auto _ : state) {
+        app->runFrame();
+        total += app->lastRenderMicros();
+    }
+    BareMicros()[w] = total / static_cast<double>(state.iterations());
+    state.counters["render_us"] = BareMicros()[w];
+}
+
+// The street: the real game booted through its loading scene, a run played by the autopilot.
+void BM_StreetFrame(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    engine::MemoryPreferenceStore store;
+    engine::FakeDeviceFacts device;
+    engine::ScriptedHttpClient http;
+    SaveLoadData::khoaBiMat.clear();
+    engine::services().preferences = &store;
+    engine::services().device = &device;
+    engine::services().http = &http;
+    device.setDeviceId("bench-render");
+    device.setSystemLanguage("en");
+    engine::random::seed(7);
+    {
+        engine::Runtime rt;
+        content::RegisterGameScenes(rt);
+        auto app = OpenWindow(rt, w, h);
+        if (!app) return state.SkipWithError("no GL context");
+        Modules::LoadDataSave();
+        Modules::gameGuide = "NO";
+        Modules::SaveGameGuide();
+        engine::SceneObject& bot = rt.create("Autopilot");
+        bot.keepAcrossSceneLoads();
+        bot.add<Autopilot>();
+        rt.loadScene(std::string(content::kLoadingScene));
+        // Boot without drawing, then well into a run so the street ahead is full.
+        Modules::statusGame = StatusGame::menu;
+        auto running = [&] { return rt.activeScene() == content::kMainGameScene && Modules::statusGame == StatusGame::play; };
+        for (int i = 0; i < 60 * 60 && !running(); ++i) rt.frame(1.0f / 60);
+        if (!running()) return state.SkipWithError("the autopilot never started a run");
+        for (int i = 0; i < 60 * 8; ++i) rt.frame(1.0f / 60);
+        rt.system<engine::RenderSettings>().targetFrameRate = 0;
+        for (int i = 0; i < 30; ++i) app->runFrame();  // warm up: shaders, glyphs, meshes
+        double total = 0;
+        for (auto _ : state) {
+            http.poll();
+            app->runFrame();
+            total += app->lastRenderMicros();
+        }
+        const double street = total / static_cast<double>(state.iterations());
+        state.counters["render_us"] = street;
+        if (BareMicros().count(w)) state.counters["x_bare"] = street / BareMicros()[w];
+        state.counters["draws"] = app->sceneRenderer().drawnLastFrame();
+    }
+    engine::services() = {};
+}
+
+}  // namespace
+
+BENCHMARK(BM_BareFrame)->Args({480, 800})->Args({1080, 1920})->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_StreetFrame)->Args({480, 800})->Args({1080, 1920})->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+BENCHMARK_MAIN();
