@@ -133,6 +133,19 @@ void HttpSession::OnRead(beast::error_code ec) {
     std::string_view target = View(request.target());
     path_.assign(target.substr(0, target.find('?')));
 
+    allowOrigin_ = shared_.cors ? shared_.cors->AllowedOrigin(View(request[http::field::origin])) : std::string();
+    headOnly_ = request.method() == http::verb::head;
+    const bool servesFile = shared_.files && (request.method() == http::verb::get || headOnly_) &&
+                            !RequestHandler::IsGamePath(path_);
+    if (request.method() == http::verb::options && !allowOrigin_.empty()) {
+        // A browser asking whether a page of an allowed origin may post here.
+        HttpReply preflight{204, ""};
+        preflight.headers = {{"Access-Control-Allow-Methods", "GET, POST"},
+                             {"Access-Control-Allow-Headers", "Content-Type, Authorization"},
+                             {"Access-Control-Max-Age", "600"}};
+        return Send(std::move(preflight), keepAlive, version);
+    }
+
     HttpCall call{method_, target, View(request[http::field::content_type]), request.body(), client_,
                   View(request[http::field::authorization])};
     const uint64_t number = ++requests_;
@@ -147,7 +160,9 @@ void HttpSession::OnRead(beast::error_code ec) {
         });
     };
     AnswerFailures(reply, [&] {
-        if (!shared_.operatorPaths.Handle(method_, path_, reply)) shared_.handler.Handle(call, reply);
+        if (shared_.operatorPaths.Handle(method_, path_, reply)) return;
+        if (servesFile) return reply(shared_.files->Serve(target));
+        shared_.handler.Handle(call, reply);
     });
 }
 
@@ -165,9 +180,15 @@ void HttpSession::Send(HttpReply reply, bool keepAlive, unsigned version) {
     response_.set(http::field::server, "zorvik-server");
     response_.set(http::field::content_type, reply.contentType);
     for (const auto& [name, value] : reply.headers) response_.set(name, value);
+    if (shared_.cors && shared_.cors->Enabled()) response_.set(http::field::vary, "Origin");
+    if (!allowOrigin_.empty()) response_.set(http::field::access_control_allow_origin, allowOrigin_);
     response_.keep_alive(keepAlive);
-    response_.body() = std::move(reply.body);
-    response_.prepare_payload();
+    if (headOnly_) {
+        response_.content_length(reply.body.size());
+    } else {
+        response_.body() = std::move(reply.body);
+        response_.prepare_payload();
+    }
     stream_.expires_after(shared_.options.idleTimeout);
     http::async_write(stream_, response_, [self = shared_from_this(), keepAlive](beast::error_code ec, size_t) {
         self->OnWrite(keepAlive, ec);

@@ -12,11 +12,13 @@
 
 #include "access_log.h"
 #include "client_address.h"
+#include "cors_policy.h"
 #include "open_sessions.h"
 #include "operator_paths.h"
 #include "request_handler.h"
 #include "room_upgrade.h"
 #include "server_metrics.h"
+#include "static_files.h"
 
 namespace score_server {
 
@@ -36,6 +38,8 @@ struct SessionShared {
     SessionOptions options;
     OpenSessions sessions;
     std::atomic<bool> draining{false};  // stopping: answer what was asked, then close
+    const StaticFiles* files = nullptr;  // the browser build, when served
+    const CorsPolicy* cors = nullptr;    // null: no other origin is allowed
 };
 
 // One keep-alive HTTP/1.1 connection: read a request, answer it, repeat. A request must arrive
@@ -71,6 +75,8 @@ private:
     std::string peer_;    // the connected address
     std::string client_;  // whom the request is from: the peer, or whom a trusted proxy names
     bool expectProxyLine_ = false;
+    std::string allowOrigin_;  // the request's Origin when it may read the reply, echoed back
+    bool headOnly_ = false;    // a HEAD request: the GET reply's headers without its body
     std::string method_, path_;  // of the request being answered, for the log and the metrics
     std::chrono::steady_clock::time_point requestStart_;
     uint64_t requests_ = 0;               // requests read on this connection

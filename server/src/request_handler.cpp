@@ -79,15 +79,28 @@ void RequestHandler::Read(const Reply& reply, std::function<void(ScoreReader&)> 
     if (!queued) reply({503, "busy, try again"});
 }
 
+namespace {
+
+enum class Route { post, world, country, race, missions, challenge, none };
+
+Route RouteOf(std::string_view path) {
+    if (path == "/PostScoreKV.php") return Route::post;
+    if (path == "/GetScoreKV.php") return Route::world;
+    if (path == "/GetScoreCountryKV.php") return Route::country;
+    if (path == "/GetDataMultiplayerKV.php") return Route::race;
+    if (path == "/GetMissions.php") return Route::missions;
+    if (path == "/GetChallenge.php") return Route::challenge;
+    return Route::none;
+}
+
+}  // namespace
+
+// The social network's paths count too: a browser build served beside them must not shadow them.
+bool RequestHandler::IsGamePath(std::string_view path) { return RouteOf(path) != Route::none || SocialService::Owns(path); }
+
 void RequestHandler::Handle(const HttpCall& call, const Reply& reply) {
-    std::string_view path = call.target.substr(0, call.target.find('?'));
-    enum class Route { post, world, country, race, missions, challenge, none } route = Route::none;
-    if (path == "/PostScoreKV.php") route = Route::post;
-    else if (path == "/GetScoreKV.php") route = Route::world;
-    else if (path == "/GetScoreCountryKV.php") route = Route::country;
-    else if (path == "/GetDataMultiplayerKV.php") route = Route::race;
-    else if (path == "/GetMissions.php") route = Route::missions;
-    else if (path == "/GetChallenge.php") route = Route::challenge;
+    const std::string_view path = call.target.substr(0, call.target.find('?'));
+    const Route route = RouteOf(path);
 
     if (route == Route::none && social_ && SocialService::Owns(path)) {
         if (!limiter_.Allow(call.peer)) return reply({429, "too many requests"});

@@ -57,6 +57,8 @@ public:
     void Handle(const HttpCall& call, const Reply& reply);
     // The social network's paths go to `social` (null: unknown paths).
     void SetSocial(SocialService* social) { social_ = social; }
+    // True for the paths the game posts to (whatever the method).
+    static bool IsGamePath(std::string_view path);
 
 private:
     void PostScore(const FormFields& form, const Reply& reply);

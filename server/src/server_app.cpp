@@ -120,6 +120,10 @@ ServerApp::ServerApp(const ServerConfig& config, std::unique_ptr<ScoreStore> sto
                                     SessionOptions{Seconds(config.requestTimeout), Seconds(config.idleTimeout),
                                                    ProxyTrust{config.trustedProxies, config.proxyProtocol}},
                                     {}, {false}});
+    if (!config.webDir.empty()) files_ = std::make_unique<StaticFiles>(config.webDir);
+    cors_ = CorsPolicy(config.corsOrigins);
+    shared_->files = files_.get();
+    shared_->cors = &cors_;
     CheckPortIsOurs(config, fingerprint);
     boost::asio::ip::tcp::endpoint endpoint(boost::asio::ip::make_address(config.host), config.port);
     http_ = std::make_unique<HttpServer>(*shared_, endpoint, ThreadCount(config.threads),

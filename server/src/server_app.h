@@ -60,6 +60,8 @@ private:
     std::unique_ptr<OperatorPaths> operatorPaths_;
     std::unique_ptr<AccessLog> accessLog_;
     std::unique_ptr<SessionShared> shared_;
+    std::unique_ptr<StaticFiles> files_;
+    CorsPolicy cors_;
     std::unique_ptr<HttpServer> http_;
 };
 

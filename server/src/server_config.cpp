@@ -1,5 +1,7 @@
 #include "server_config.h"
 
+#include "cors_policy.h"
+
 #include <sys/stat.h>
 
 #include <charconv>
@@ -112,6 +114,9 @@ std::string UsageText() {
            "  --seed-players N       fill the store with N generated players, then exit\n"
            "                         (for load tests; rankings are unindexed while it runs)\n"
            "  --social-seed FILE     add the social network accounts and friendships of a JSON file\n"
+           "  --web DIR              also serve the browser build in DIR (scripts/build-web.sh)\n"
+           "  --cors-origin ORIGIN   let pages from ORIGIN (e.g. https://play.example.org) read the\n"
+           "                         replies; repeat for more; none by default\n"
            "  --help                 this text\n"
            "paths beside the game's: GET /health (200 when the store answers, else 503), GET /metrics\n";
 }
@@ -167,7 +172,9 @@ std::optional<ServerConfig> ParseCommandLine(int argc, char** argv, std::string*
             else if (flag == "--trusted-proxy") {
                 std::optional<std::string> address = NormalAddress(*v);
                 if ((ok = address.has_value())) config.trustedProxies.push_back(*address);
-            } else if (flag == "--seed-players") ok = ParseNumber(*v, &config.seedPlayers) && config.seedPlayers >= 0;
+            } else if (flag == "--web") config.webDir = std::string(*v);
+            else if (flag == "--cors-origin") ok = CorsPolicy::IsOrigin(*v), config.corsOrigins.emplace_back(*v);
+            else if (flag == "--seed-players") ok = ParseNumber(*v, &config.seedPlayers) && config.seedPlayers >= 0;
             else {
                 *error = "unknown flag " + std::string(flag);
                 return std::nullopt;

@@ -9,6 +9,9 @@
 #include "platform/desktop/recording/desktop_recording_service.h"
 #include "platform/platform_services.h"
 #include "platform/services/screen_capture.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_main_loop.h"
+#endif
 
 namespace {
 
@@ -33,21 +36,32 @@ int runDesktop(engine::Runtime& rt, const AppOptions& options, const std::string
     desktop.language = language;
     desktop.measureRender = options.autopilot;
     desktop.recordingsFolder = recordingsFolder;
-    engine::DesktopApp app(rt, desktop);
+#ifdef __EMSCRIPTEN__
+    desktop.embeddedGl = true;  // WebGL2 is OpenGL ES 3.0
+#endif
+    ZORVIK_OUTLIVES_MAIN engine::DesktopApp app(rt, desktop);
     std::string error;
     if (!app.init(error)) {
         std::cerr << "zorvik: cannot start the window: " << error << "\n";
         return 1;
     }
-    WindowCapture capture(app);
+    ZORVIK_OUTLIVES_MAIN WindowCapture capture(app);
     engine::services().screen = &capture;
     // The game finds the recorder among the platform services; it goes with the window.
     struct InstallRecorder {
         explicit InstallRecorder(engine::RecordingService* r) { engine::services().recorder = r; }
         ~InstallRecorder() { engine::services().recorder = nullptr; }
-    } install(app.recordingService());
+    };
+    ZORVIK_OUTLIVES_MAIN InstallRecorder install(app.recordingService());
     const auto start = Clock::now();
     auto last = start;
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop: one call per animation frame.
+    engine::runBrowserFrames([&] {
+        if (hooks.beforeFrame) hooks.beforeFrame();
+        return app.runFrame();
+    });
+#endif
     while (!quitSignalled() && !(hooks.quit && hooks.quit())) {
         if (options.seconds && rt.time().realTime >= *options.seconds) break;
         if (hooks.beforeFrame) hooks.beforeFrame();

@@ -7,7 +7,12 @@
 #include "platform/net/beast_room_client.h"
 #include "platform/platform_services.h"
 #include "platform/services/atomic_file.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/fetch_http_client.h"
+#include "platform/web/idb_preference_store.h"
+#else
 #include "platform/services/curl_http_client.h"
+#endif
 #include "platform/services/desktop_notification_scheduler.h"
 #include "platform/services/file_preference_store.h"
 #include "platform/services/fixed_location_service.h"
@@ -34,12 +39,17 @@ engine::EnvironmentLookup WithLanguage(const std::string& code) {
 
 GameServices::GameServices(const AppOptions& options, const std::string& dataDirectory) {
     if (!engine::ensureDirectory(dataDirectory)) engine::logLine("cannot create the data folder " + dataDirectory);
+#ifdef __EMSCRIPTEN__
+    preferences_ = std::make_unique<engine::IdbPreferenceStore>(dataDirectory + "/preferences.dat");
+    http_ = std::make_unique<engine::FetchHttpClient>();
+#else
     preferences_ = std::make_unique<engine::FilePreferenceStore>(dataDirectory + "/preferences.dat");
+    http_ = std::make_unique<engine::CurlHttpClient>();
+#endif
     engine::SystemDeviceFactsOptions facts;
     facts.dataDirectory = dataDirectory;
     facts.environment = WithLanguage(options.language);
     device_ = std::make_unique<engine::SystemDeviceFacts>(facts);
-    http_ = std::make_unique<engine::CurlHttpClient>();
     location_ = std::make_unique<engine::FixedLocationService>();
     const std::string socialBase = options.server.empty() ? GameSettings::scoreServerBase : options.server;
     social_ = std::make_unique<engine::LocalSocialNetwork>(*http_, socialBase, dataDirectory + "/social-account.json");

@@ -5,9 +5,9 @@
 #include "app/app_options.h"
 
 namespace engine {
-class FilePreferenceStore;
+class PreferenceStore;
 class SystemDeviceFacts;
-class CurlHttpClient;
+class HttpClient;
 class FixedLocationService;
 class LocalSocialNetwork;
 class BeastRoomClient;
@@ -19,8 +19,9 @@ class DesktopNotificationScheduler;
 
 // The platform services the game reaches (engine::services()), owned for the life of the program:
 // the profile file in the data folder, the device facts (with the language the command line asks
-// for), HTTP on libcurl, the room client on a WebSocket to the same server, a location that stays
-// disabled on a desktop, the local social network of the score server, the local ad networks, the
+// for), HTTP on libcurl (the browser's fetch in the web build, with the profile in IndexedDB), the
+// room client on a WebSocket to the same server, a location that stays disabled on a desktop, the
+// local social network of the score server, the local ad networks, the
 // local store with its receipt log in the data folder, and the reminders: desktop timers and the data
 // folder in a window, memory only in a headless run (it must not leave timers on the machine).
 class GameServices {
@@ -36,9 +37,9 @@ public:
     bool quitRequested() const;
 
 private:
-    std::unique_ptr<engine::FilePreferenceStore> preferences_;
+    std::unique_ptr<engine::PreferenceStore> preferences_;
     std::unique_ptr<engine::SystemDeviceFacts> device_;
-    std::unique_ptr<engine::CurlHttpClient> http_;
+    std::unique_ptr<engine::HttpClient> http_;
     std::unique_ptr<engine::FixedLocationService> location_;
     std::unique_ptr<engine::LocalSocialNetwork> social_;
     std::unique_ptr<engine::BeastRoomClient> room_;

@@ -19,7 +19,7 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    ParsedOptions parsed = parseOptions(args);
+    ZORVIK_OUTLIVES_MAIN ParsedOptions parsed = parseOptions(args);
     if (!parsed.error.empty()) {
         std::cerr << "zorvik: " << parsed.error << "\nTry 'zorvik --help'.\n";
         return 2;
@@ -51,10 +51,10 @@ int main(int argc, char** argv) {
         !options.dataDirectory.empty() ? options.dataDirectory : engine::defaultDataDirectory();
     engine::logLine("data folder: " + dataDirectory);
 
-    GameServices services(options, dataDirectory);
+    ZORVIK_OUTLIVES_MAIN GameServices services(options, dataDirectory);
     if (!options.server.empty()) Modules::SetServerBase(options.server);
 
-    engine::Runtime rt;
+    ZORVIK_OUTLIVES_MAIN engine::Runtime rt;
     content::RegisterGameScenes(rt);
     registerDemoScene(rt);
     Autopilot* autopilot = nullptr;
@@ -67,9 +67,9 @@ int main(int argc, char** argv) {
     }
     rt.loadScene(std::string(options.demo ? kDemoSceneName : content::kLoadingScene));
 
-    FrameHooks hooks;
-    hooks.beforeFrame = [&services] { services.poll(); };
-    hooks.quit = [&services] { return services.quitRequested(); };
+    ZORVIK_OUTLIVES_MAIN FrameHooks hooks;
+    hooks.beforeFrame = [s = &services] { s->poll(); };
+    hooks.quit = [s = &services] { return s->quitRequested(); };
 
     if (options.headless) {
         HeadlessRun run = runHeadless(rt, options, hooks);

@@ -8,6 +8,14 @@ namespace engine {
 class Runtime;
 }
 
+// In the browser main() returns into the page's frame loop and its stack is reused, so whatever the
+// frames use is kept in static storage there; on the desktop it stays an ordinary local.
+#ifdef __EMSCRIPTEN__
+#define ZORVIK_OUTLIVES_MAIN static
+#else
+#define ZORVIK_OUTLIVES_MAIN
+#endif
+
 // What the program does around each frame: poll outside services first, and ask whether to stop.
 struct FrameHooks {
     std::function<void()> beforeFrame;

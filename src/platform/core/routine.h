@@ -1,5 +1,5 @@
 #pragma once
-#include <coroutine>
+#include "platform/core/coroutine.h"
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -108,6 +108,9 @@ void DesktopApp::toggleFullscreen() {
 }
 
 void DesktopApp::pace() {
+#ifdef __EMSCRIPTEN__
+    return;  // the browser's animation frames pace the loop; waiting here would only spin
+#endif
     const int target = rt_.system<RenderSettings>().targetFrameRate;
     if (target <= 0) return;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -18,6 +18,11 @@ namespace engine {
 
 std::optional<pid_t> spawnProgram(const std::vector<std::string>& argv, bool quiet) {
     if (argv.empty() || argv[0].empty()) return std::nullopt;
+#ifdef __EMSCRIPTEN__
+    // A page starts no programs: callers take their fallback (reminders become a note in the data folder).
+    if (!quiet) logLine("Cannot start " + argv[0] + ": the browser runs no programs");
+    return std::nullopt;
+#endif
     std::vector<std::string> copies = argv;
     std::vector<char*> args;
     for (std::string& a : copies) args.push_back(a.data());

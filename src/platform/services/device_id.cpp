@@ -1,6 +1,7 @@
 #include "platform/services/device_id.h"
 
 #include <sys/random.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -18,7 +19,12 @@ std::string randomHexId() {
     std::uint8_t bytes[kIdBytes];
     size_t filled = 0;
     while (filled < kIdBytes) {
+#ifdef __EMSCRIPTEN__
+        // The browser has no getrandom(); getentropy() reads its crypto source.
+        ssize_t got = ::getentropy(bytes + filled, kIdBytes - filled) == 0 ? static_cast<ssize_t>(kIdBytes - filled) : -1;
+#else
         ssize_t got = ::getrandom(bytes + filled, kIdBytes - filled, 0);
+#endif
         if (got < 0) {
             if (errno == EINTR) continue;
             break;

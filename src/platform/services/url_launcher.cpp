@@ -5,6 +5,9 @@
 #include <filesystem>
 
 #include "platform/log.h"
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include "platform/services/child_process.h"
 
 namespace engine {
@@ -61,6 +64,11 @@ bool UrlLauncher::openPath(const std::string& path) {
 }
 
 bool UrlLauncher::spawn(const std::string& target) {
+#ifdef __EMSCRIPTEN__
+    // In the browser the page opens it in a new tab, without giving that tab a handle on the game.
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, target.c_str());
+    return true;
+#endif
     const std::optional<pid_t> pid = spawnProgram({program_, target});
     if (!pid) return false;
     running_.push_back(*pid);

@@ -1,0 +1,33 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/services/http_client.h"
+
+namespace engine {
+
+// HTTP in the browser on emscripten_fetch: the browser runs the transfer between frames and the reply
+// is handed to the game inside poll(), as the desktop client does. Only http and https URLs are
+// started. Unfinished requests end with "Request cancelled" when the client is destroyed.
+class FetchHttpClient final : public HttpClient {
+public:
+    explicit FetchHttpClient(HttpTimeouts timeouts = {});
+    ~FetchHttpClient() override;
+    FetchHttpClient(const FetchHttpClient&) = delete;
+    FetchHttpClient& operator=(const FetchHttpClient&) = delete;
+
+    std::shared_ptr<HttpRequest> get(const std::string& url) override;
+    std::shared_ptr<HttpRequest> post(const std::string& url, const FormFields& fields) override;
+    void poll() override;
+
+    struct Transfer;
+
+private:
+    std::shared_ptr<HttpRequest> start(std::shared_ptr<HttpRequest> request);
+
+    HttpTimeouts timeouts_;
+    std::map<Transfer*, std::unique_ptr<Transfer>> transfers_;
+};
+
+}  // namespace engine

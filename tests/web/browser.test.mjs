@@ -1,0 +1,167 @@
+// The web build in headless Chromium at a phone's size, talking to a local zorvik-server that also
+// serves the page: it loads, runs on WebGL2 to the menu, a tap starts a run, swipes move the hero,
+// the profile survives a reload, and the run's score reaches the server.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { createRequire } from 'node:module';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+
+const require = createRequire(path.join(process.env.ZORVIK_NODE_MODULES, 'x.js'));
+const { chromium } = require('playwright-core');
+const webDir = process.env.ZORVIK_WEB_DIR;
+const shots = process.env.ZORVIK_SHOTS || '';
+const viewport = { width: 390, height: 844 };
+
+function startServer() {
+  const data = fs.mkdtempSync(path.join(os.tmpdir(), 'zorvik-web-test-'));
+  const proc = spawn(process.env.ZORVIK_SERVER_BIN,
+    ['--listen', '127.0.0.1:0', '--data', data, '--web', webDir, '--threads', '2'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve, reject) => {
+    let out = '';
+    proc.on('exit', (code) => reject(new Error('zorvik-server exited with ' + code)));
+    proc.stdout.on('data', (chunk) => {
+      out += chunk;
+      const m = /listening on [^:]+:(\d+)/.exec(out);
+      if (m) resolve({ proc, data, port: Number(m[1]) });
+    });
+  });
+}
+
+async function probe(page) {
+  return page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._zorvik_probe())));
+}
+
+async function waitFor(page, what, check, timeoutMs = 60000) {
+  const end = Date.now() + timeoutMs;
+  let last;
+  while (Date.now() < end) {
+    last = await probe(page);
+    if (check(last)) return last;
+    await page.waitForTimeout(100);
+  }
+  throw new Error('timed out waiting for ' + what + '; last state ' + JSON.stringify(last));
+}
+
+async function frames(page) {
+  return page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._zorvik_frame_stats())));
+}
+
+// A finger swipe through the DevTools protocol: touch events as a phone sends them.
+async function swipe(cdp, from, to, steps = 6) {
+  const point = (p) => [{ x: p.x, y: p.y, id: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from) });
+  for (let i = 1; i <= steps; ++i) {
+    const t = i / steps;
+    await cdp.send('Input.dispatchTouchEvent', {
+      type: 'touchMove', touchPoints: point({ x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t }) });
+    await new Promise((r) => setTimeout(r, 16));
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+async function openPage(browser, url) {
+  const context = await browser.newContext({ viewport, hasTouch: true, isMobile: true, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  const log = [];
+  page.on('console', (m) => log.push(m.text()));
+  page.on('pageerror', (e) => log.push('page error: ' + e.message));
+  // The game posts the player's score as it starts and after runs: keep every answer the server gave.
+  const posts = [];
+  page.on('response', (r) => { if (r.url().endsWith('/PostScoreKV.php')) posts.push(r); });
+  await page.goto(url);
+  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun === true, null, { timeout: 120000 });
+  return { context, page, log, posts };
+}
+
+test('the game plays in a phone browser against a local server', { timeout: 600000 }, async () => {
+  const server = await startServer();
+  const browser = await chromium.launch({
+    executablePath: process.env.CHROMIUM,
+    args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', '--no-sandbox'],
+  });
+  try {
+    const url = `http://127.0.0.1:${server.port}/`;
+    const { context, page, log, posts } = await openPage(browser, url);
+    const webgl2 = await page.evaluate(() => {
+      const gl = document.getElementById('canvas').getContext('webgl2');
+      return gl ? gl.getParameter(gl.VERSION) : null;
+    });
+    assert.match(String(webgl2), /WebGL 2/, 'the canvas runs on WebGL2');
+    const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    assert.deepEqual(size, [viewport.width, viewport.height], 'the canvas fills the portrait screen');
+
+    // The menu: the loading scene hands over to it and it stays put until the player taps.
+    await waitFor(page, 'the menu', (s) => s.status === 0 && 'coins' in s);
+    await page.waitForTimeout(3000);
+    assert.equal((await probe(page)).status, 0, 'the menu waits for a tap: ' + log.slice(-5).join(' | '));
+    if (shots) await page.screenshot({ path: path.join(shots, 'web-menu.png') });
+
+    const cdp = await context.newCDPSession(page);
+    // "Tap to play" sits below the hero.
+    await page.touchscreen.tap(viewport.width / 2, viewport.height * 0.715);
+    await waitFor(page, 'a run', (s) => s.status === 2 && typeof s.lane === 'number');
+    const before = await frames(page);
+    await page.waitForTimeout(2500);
+
+    const lane = (await probe(page)).lane;
+    const towards = lane <= 0 ? 1 : -1;
+    const mid = { x: viewport.width / 2, y: viewport.height * 0.6 };
+    await swipe(cdp, mid, { x: mid.x + towards * 150, y: mid.y });
+    await waitFor(page, 'a lane change', (s) => s.lane === lane + towards, 3000);
+
+    await swipe(cdp, mid, { x: mid.x, y: mid.y - 200 });
+    await waitFor(page, 'a jump', (s) => s.heroY > s.ground + 0.5, 3000);
+    if (shots) await page.screenshot({ path: path.join(shots, 'web-run.png') });
+    const after = await frames(page);
+    const frameMs = (after.spentMs - before.spentMs) / Math.max(1, after.frames - before.frames);
+    console.log(`browser frame cost: ${frameMs.toFixed(2)} ms over ${after.frames - before.frames} frames`);
+
+    // The score post reached the server that served the page and was stored.
+    const end = Date.now() + 60000;
+    while (posts.length === 0 && Date.now() < end) await page.waitForTimeout(200);
+    assert.ok(posts.length > 0, 'the game posted a score');
+    assert.equal(posts[0].status(), 200);
+    assert.equal(await posts[0].text(), 'Done');
+    const board = await fetch(`${url}GetScoreKV.php`, {
+      method: 'POST', headers: { 'Content-Type': 'application/x-www-form-urlencoded' },
+      body: 'table=useKorvane&limit=30' }).then((r) => r.text());
+    assert.notEqual(board, 'null', 'the ranking holds the posted score');
+
+    // The profile is in IndexedDB: a reload reads back the same preferences.
+    await page.waitForFunction(() => (Module.zorvikSyncCount || 0) > 0, null, { timeout: 30000 });
+    await page.waitForTimeout(1000);
+    // One "key<TAB>..." line per preference; the game rewrites some values as it starts, so the keys
+    // are compared, and the reloaded game must say it read the file rather than starting empty.
+    const keys = () => page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/data/preferences.dat'))
+      .split('\n').map((line) => line.split('\t')[0]).filter((k) => k.length > 0));
+    const saved = await keys();
+    assert.ok(saved.length > 5, 'the profile holds the player\'s data: ' + saved.length + ' keys');
+    log.length = 0;
+    await page.reload();
+    await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun === true, null, { timeout: 120000 });
+    await page.waitForTimeout(1000);
+    assert.ok(!log.some((l) => l.includes('not found; starting empty')), 'the reloaded game found its profile');
+    const reloaded = new Set(await keys());
+    for (const k of saved) assert.ok(reloaded.has(k), 'the key ' + k + ' survives a reload');
+    await context.close();
+
+    let bytes = 0, packed = 0;
+    for (const f of fs.readdirSync(webDir)) {
+      const file = path.join(webDir, f);
+      if (!fs.statSync(file).isFile()) continue;
+      const data = fs.readFileSync(file);
+      bytes += data.length;
+      packed += zlib.gzipSync(data, { level: 9 }).length;
+    }
+    console.log(`download: ${(bytes / 1e6).toFixed(1)} MB, ${(packed / 1e6).toFixed(1)} MB gzip-compressed`);
+    assert.ok(packed < 15e6, 'the page downloads in under 15 MB compressed');
+  } finally {
+    await browser.close();
+    server.proc.kill('SIGTERM');
+    fs.rmSync(server.data, { recursive: true, force: true });
+  }
+});
