@@ -9,6 +9,8 @@
 #include <boost/beast/websocket/rfc6455.hpp>
 #include <string_view>
 
+#include "social/social_service.h"
+
 namespace score_server {
 
 namespace beast = boost::beast;
@@ -79,7 +81,9 @@ void HttpSession::ReadHeader() {
     state_ = State::reading;
     if (expectProxyLine_) return ReadProxyLine();
     parser_.emplace();
-    parser_->body_limit(kMaxBodyBytes);
+    // The header's length is checked against the largest body any path allows; OnHeader then
+    // applies the request's own limit.
+    parser_->body_limit(SocialService::kMaxPhotoBytes);
     parser_->header_limit(kMaxHeaderBytes);
     stream_.expires_after(shared_.options.requestTimeout);
     http::async_read_header(stream_, buffer_, *parser_,
@@ -88,6 +92,11 @@ void HttpSession::ReadHeader() {
 
 void HttpSession::OnHeader(beast::error_code ec) {
     if (ec || parser_->is_done()) return OnRead(ec);
+    // The header names the path, and the path how large a body may be (a photo upload's is larger).
+    beast::string_view target = parser_->get().target();
+    const size_t limit = SocialService::BodyLimit(std::string_view(target.data(), target.size()), kMaxBodyBytes);
+    if (auto length = parser_->content_length(); length && *length > limit) return Send({413, "body too large"}, false, 11);
+    parser_->body_limit(limit);
     stream_.expires_after(shared_.options.requestTimeout);
     http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, size_t) { self->OnRead(ec); });
 }
@@ -132,12 +141,13 @@ void HttpSession::OnRead(beast::error_code ec) {
         // A browser asking whether a page of an allowed origin may post here.
         HttpReply preflight{204, ""};
         preflight.headers = {{"Access-Control-Allow-Methods", "GET, POST"},
-                             {"Access-Control-Allow-Headers", "Content-Type"},
+                             {"Access-Control-Allow-Headers", "Content-Type, Authorization"},
                              {"Access-Control-Max-Age", "600"}};
         return Send(std::move(preflight), keepAlive, version);
     }
 
-    HttpCall call{method_, target, View(request[http::field::content_type]), request.body(), client_};
+    HttpCall call{method_, target, View(request[http::field::content_type]), request.body(), client_,
+                  View(request[http::field::authorization])};
     const uint64_t number = ++requests_;
     auto executor = stream_.get_executor();
     RequestHandler::Reply reply = [self = shared_from_this(), executor, keepAlive, version, number](HttpReply reply) {

@@ -9,139 +9,18 @@
 #include <utility>
 #include <vector>
 
+#include "postgres_connection.h"
 #include "schema_migration.h"
 #include "store_sql.h"
 
 namespace score_server {
 namespace {
 
-// Owns one PGresult.
-class Result {
-public:
-    explicit Result(PGresult* result) : result_(result) {}
-    ~Result() { PQclear(result_); }
-    Result(Result&& other) noexcept : result_(other.result_) { other.result_ = nullptr; }
-    Result(const Result&) = delete;
-    Result& operator=(const Result&) = delete;
-    PGresult* get() const { return result_; }
-    int Rows() const { return PQntuples(result_); }
-    std::string Text(int row, int column) const {
-        return std::string(PQgetvalue(result_, row, column), PQgetlength(result_, row, column));
-    }
-    int64_t Int(int row, int column) const { return std::stoll(PQgetvalue(result_, row, column)); }
-
-private:
-    PGresult* result_;
-};
-
-// A server waits this long for the database at most: a connect, or one statement.
-constexpr const char* kConnectTimeoutSeconds = "5";
-constexpr const char* kStatementTimeout = "SET statement_timeout = 10000";
-// Whoever holds it creates or migrates the schema; the others wait their turn.
-constexpr const char* kSchemaLock = "SELECT pg_advisory_lock(7305521)";
-constexpr const char* kSchemaUnlock = "SELECT pg_advisory_unlock(7305521)";
-
-PGconn* Connect(const std::string& url) {
-    // The URL's own settings win; the timeout is only a default.
-    const char* keys[] = {"connect_timeout", "dbname", nullptr};
-    const char* values[] = {kConnectTimeoutSeconds, url.c_str(), nullptr};
-    return PQconnectdbParams(keys, values, 1);
-}
-
-class Connection {
-public:
-    explicit Connection(const std::string& url) : conn_(Connect(url)) {
-        if (PQstatus(conn_) != CONNECTION_OK) {
-            std::string message = conn_ ? PQerrorMessage(conn_) : "out of memory";
-            PQfinish(conn_);
-            throw StoreError("cannot connect to PostgreSQL: " + message);
-        }
-        Exec(kStatementTimeout);
-    }
-    ~Connection() { PQfinish(conn_); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    void Exec(const char* sql) { Check(Result(PQexec(conn_, sql)), sql); }
-    Result Query(const char* sql) {
-        Result result(PQexec(conn_, sql));
-        Check(result, sql);
-        return result;
-    }
-
-    void Prepare(const char* name, const std::string& sql) {
-        Check(Result(PQprepare(conn_, name, sql.c_str(), 0, nullptr)), name);
-        prepared_.emplace_back(name, sql);
-    }
-
-    // Runs a statement made by Prepare with text parameters.
-    template <size_t N>
-    Result Run(const char* name, const std::array<std::string, N>& params) {
-        std::array<const char*, N> values{};
-        std::array<int, N> lengths{};
-        for (size_t i = 0; i < N; ++i) {
-            values[i] = params[i].c_str();
-            lengths[i] = static_cast<int>(params[i].size());
-        }
-        Result result(PQexecPrepared(conn_, name, static_cast<int>(N), values.data(), lengths.data(), nullptr, 0));
-        Check(result, name);
-        return result;
-    }
-
-    // Runs a fixed query and hands over its rows one at a time, so a table of millions of
-    // players never sits in memory at once.
-    template <class Visit>
-    void Stream(const char* sql, Visit&& visit) {
-        if (!PQsendQuery(conn_, sql) || !PQsetSingleRowMode(conn_)) {
-            std::string message = std::string("PostgreSQL ") + sql + ": " + PQerrorMessage(conn_);
-            while (PGresult* rest = PQgetResult(conn_)) PQclear(rest);
-            throw StoreError(message);
-        }
-        std::string failure;
-        while (PGresult* raw = PQgetResult(conn_)) {
-            Result result(raw);
-            ExecStatusType status = PQresultStatus(raw);
-            if (status == PGRES_SINGLE_TUPLE) {
-                if (failure.empty()) visit(result);
-            } else if (status != PGRES_TUPLES_OK && failure.empty()) {
-                failure = std::string("PostgreSQL ") + sql + ": " + PQerrorMessage(conn_);
-            }
-        }
-        if (!failure.empty()) {
-            if (PQstatus(conn_) == CONNECTION_BAD) Reconnect();
-            throw StoreError(failure);
-        }
-    }
-
-private:
-    void Check(const Result& result, const char* what) {
-        ExecStatusType status = PQresultStatus(result.get());
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
-            std::string message = std::string("PostgreSQL ") + what + ": " + PQerrorMessage(conn_);
-            const char* state = PQresultErrorField(result.get(), PG_DIAG_SQLSTATE);
-            // Deadlock detected, serialisation failure: the transaction can simply run again.
-            const bool retryable = state && (std::string_view(state) == "40P01" || std::string_view(state) == "40001");
-            if (PQstatus(conn_) == CONNECTION_BAD) Reconnect();
-            throw StoreError(message, retryable);
-        }
-    }
-    // After a lost connection (database restart, network cut) this request fails, the
-    // next one runs on a fresh connection with its statements prepared again.
-    void Reconnect() {
-        PQreset(conn_);
-        if (PQstatus(conn_) != CONNECTION_OK) return;
-        PQclear(PQexec(conn_, kStatementTimeout));
-        for (const auto& [name, sql] : prepared_) PQclear(PQprepare(conn_, name.c_str(), sql.c_str(), 0, nullptr));
-    }
-    PGconn* conn_;
-    std::vector<std::pair<std::string, std::string>> prepared_;
-};
-
-PlayerRow ToPlayer(const Result& r) {
+PlayerRow ToPlayer(const PgResult& r) {
     return PlayerRow{r.Text(0, 0), r.Text(0, 1), r.Text(0, 2), r.Int(0, 3), r.Int(0, 4), r.Int(0, 5), r.Int(0, 6), r.Int(0, 7)};
 }
 
-std::vector<RankingRow> ToRows(const Result& result) {
+std::vector<RankingRow> ToRows(const PgResult& result) {
     std::vector<RankingRow> rows;
     rows.reserve(result.Rows());
     for (int i = 0; i < result.Rows(); ++i) {
@@ -170,7 +49,7 @@ public:
     }
 
     std::optional<PlayerRow> StoredBest(const std::string& idHash) override {
-        Result result = db_.Run<1>("best", {idHash});
+        PgResult result = db_.Run<1>("best", {idHash});
         if (result.Rows() == 0) return std::nullopt;
         PlayerRow row;
         row.score = result.Int(0, 0);
@@ -181,7 +60,7 @@ public:
     }
 
     void ForEachPlayer(const PlayerVisitor& visit) override {
-        db_.Stream(store_sql::kAllPlayerFigures, [&visit](const Result& r) {
+        db_.Stream(store_sql::kAllPlayerFigures, [&visit](const PgResult& r) {
             PlayerRow row;
             row.country = r.Text(0, 1);
             row.score = r.Int(0, 2);
@@ -194,7 +73,7 @@ public:
     }
 
 private:
-    Connection db_;
+    PgConnection db_;
 };
 
 class PostgresWriter final : public ScoreWriter {
@@ -227,14 +106,14 @@ public:
     }
 
     std::optional<PlayerRow> Load(const std::string& idHash) override {
-        Result r = db_.Run<1>("load", {idHash});
+        PgResult r = db_.Run<1>("load", {idHash});
         if (r.Rows() == 0) return std::nullopt;
         return ToPlayer(r);
     }
 
     PlayerRow Apply(const std::string& idHash, const ScorePost& post, int64_t reached) override {
         auto n = [](int64_t v) { return std::to_string(v); };
-        Result r = db_.Run<10>("apply", {idHash, post.name, post.avatar, post.country, n(post.score), n(reached),
+        PgResult r = db_.Run<10>("apply", {idHash, post.name, post.avatar, post.country, n(post.score), n(reached),
                                          n(post.win), n(post.lose), n(post.fail), post.batch});
         if (r.Rows() != 1) throw StoreError("upsert returned no row");
         PlayerRow row{r.Text(0, 0), r.Text(0, 1), r.Text(0, 2), r.Int(0, 3), r.Int(0, 4), r.Int(0, 5), r.Int(0, 6), r.Int(0, 7)};
@@ -250,7 +129,7 @@ public:
     }
 
 private:
-    Connection db_;
+    PgConnection db_;
     std::string token_;
     std::vector<PlayerChangeFeed::Saved> saved_;
 };
@@ -266,7 +145,7 @@ std::string NewToken() {
 }  // namespace
 
 PostgresScoreStore::PostgresScoreStore(std::string url) : url_(std::move(url)), token_(NewToken()) {
-    Connection db(url_);
+    PgConnection db(url_);
     // Quiets the NOTICE that IF NOT EXISTS prints on every start.
     db.Exec("SET client_min_messages = warning");
     // CREATE ... IF NOT EXISTS is not safe against a twin running the same statement at the same
@@ -276,14 +155,14 @@ PostgresScoreStore::PostgresScoreStore(std::string url) : url_(std::move(url)), 
         db.Exec("BEGIN");
         MigrateSchema([&](const char* sql) { db.Exec(sql); },
                       [&]() -> std::optional<int> {
-                          Result r = db.Query(store_sql::kReadVersion);
+                          PgResult r = db.Query(store_sql::kReadVersion);
                           if (r.Rows() == 0) return std::nullopt;
                           return static_cast<int>(r.Int(0, 0));
                       });
         db.Exec("COMMIT");
         // The cluster's own identifier and the database's: any URL that reaches this database
         // names the same store, and no other database does.
-        Result id = db.Query("SELECT (SELECT system_identifier FROM pg_control_system())::text || '/' ||"
+        PgResult id = db.Query("SELECT (SELECT system_identifier FROM pg_control_system())::text || '/' ||"
                              " (SELECT oid FROM pg_database WHERE datname = current_database())::text");
         if (id.Rows() > 0) identity_ = "postgresql:" + id.Text(0, 0);
     } catch (...) {

@@ -5,6 +5,7 @@
 
 #include "form_fields.h"
 #include "input_rules.h"
+#include "social/social_service.h"
 
 namespace score_server {
 namespace {
@@ -97,11 +98,17 @@ Route RouteOf(std::string_view path) {
 
 }  // namespace
 
-bool RequestHandler::IsGamePath(std::string_view path) { return RouteOf(path) != Route::none; }
+// The social network's paths count too: a browser build served beside them must not shadow them.
+bool RequestHandler::IsGamePath(std::string_view path) { return RouteOf(path) != Route::none || SocialService::Owns(path); }
 
 void RequestHandler::Handle(const HttpCall& call, const Reply& reply) {
-    const Route route = RouteOf(call.target.substr(0, call.target.find('?')));
+    const std::string_view path = call.target.substr(0, call.target.find('?'));
+    const Route route = RouteOf(path);
 
+    if (route == Route::none && social_ && SocialService::Owns(path)) {
+        if (!limiter_.Allow(call.peer)) return reply({429, "too many requests"});
+        return AnswerFailures(reply, [&] { reply(social_->Handle(call)); });
+    }
     if (route == Route::none) return reply({404, "unknown path"});
     if (!limiter_.Allow(call.peer)) return reply({429, "too many requests"});
     if (call.method != "POST") return reply({405, "use POST"});

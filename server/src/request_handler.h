@@ -38,10 +38,13 @@ struct HttpCall {
     std::string_view contentType;
     std::string_view body;
     std::string peer;  // client address, for the rate limit
+    std::string_view authorization;  // the "Authorization" header, for the social network
 };
 
 // The game's script paths. Everything here is independent of the transport, so tests can
 // drive it directly.
+class SocialService;
+
 class RequestHandler {
 public:
     using Reply = std::function<void(HttpReply)>;
@@ -54,6 +57,8 @@ public:
     // thread after a store read, or from the writer thread once a post is committed. Failures
     // of the store answer 503, any other exception 500; none escapes.
     void Handle(const HttpCall& call, const Reply& reply);
+    // The social network's paths go to `social` (null: unknown paths).
+    void SetSocial(SocialService* social) { social_ = social; }
     // True for the paths the game posts to (whatever the method).
     static bool IsGamePath(std::string_view path);
 
@@ -74,6 +79,7 @@ private:
     StoreReadPool& reads_;
     ServerMetrics& metrics_;
     const RankIndex& ranks_;
+    SocialService* social_ = nullptr;
 };
 
 // Runs `step`, answering 503 for a failed store and 500 (logged) for any other exception.

@@ -9,6 +9,9 @@
 
 #include "port_probe.h"
 #include "postgres_score_store.h"
+#include "social/postgres_sql_runner.h"
+#include "social/social_seed.h"
+#include "social/sqlite_sql_runner.h"
 #include "sqlite_score_store.h"
 
 namespace score_server {
@@ -17,6 +20,14 @@ std::unique_ptr<ScoreStore> OpenStore(const ServerConfig& config) {
     if (!config.dbUrl.empty()) return std::make_unique<PostgresScoreStore>(config.dbUrl);
     std::filesystem::create_directories(config.dataDir);
     return std::make_unique<SqliteScoreStore>(config.dataDir / "scores.db");
+}
+
+std::unique_ptr<SocialStore> OpenSocialStore(const ServerConfig& config) {
+    if (!config.dbUrl.empty()) return std::make_unique<SocialStore>(std::make_unique<PostgresSqlRunner>(config.dbUrl));
+    // A server made around a store of the caller's (tests) without a data folder keeps no records.
+    if (config.dataDir.empty()) return std::make_unique<SocialStore>(std::make_unique<SqliteSqlRunner>(":memory:"));
+    std::filesystem::create_directories(config.dataDir);
+    return std::make_unique<SocialStore>(std::make_unique<SqliteSqlRunner>(config.dataDir / "scores.db"));
 }
 
 IdHasher LoadHasher(const ServerConfig& config) {
@@ -94,7 +105,11 @@ ServerApp::ServerApp(const ServerConfig& config, std::unique_ptr<ScoreStore> sto
       writer_(std::make_unique<PostWriter>(*store_, cache_, bests_, PostWriter::kDefaultQueue, Seconds(config.postDeadline),
                                            &ranks_)),
       handler_(std::make_unique<RequestHandler>(hasher_, cache_, bests_, *writer_, goals_, limiter_, *reads_, metrics_,
-                                                 ranks_)) {
+                                                 ranks_)),
+      socialStore_(OpenSocialStore(config)),
+      social_(std::make_unique<SocialService>(*socialStore_, hasher_)) {
+    if (!config.socialSeed.empty()) SeedSocialNetwork(*socialStore_, config.socialSeed);
+    handler_->SetSocial(social_.get());
     // Listening starts before the index is read, so no other server's commit falls between the two;
     // no post reaches the writer before the server listens, below.
     feed_ = store_->OpenChangeFeed({[this](const std::string& idHash, const PlayerRow& row) { ranks_.Apply(idHash, row); },

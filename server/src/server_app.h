@@ -16,12 +16,16 @@
 #include "room_upgrade.h"
 #include "score_store.h"
 #include "server_config.h"
+#include "social/social_service.h"
+#include "social/social_store.h"
 #include "server_metrics.h"
 #include "store_read_pool.h"
 
 namespace score_server {
 
 std::unique_ptr<ScoreStore> OpenStore(const ServerConfig& config);
+// The social network's records, in the same SQLite file or PostgreSQL database as the scores.
+std::unique_ptr<SocialStore> OpenSocialStore(const ServerConfig& config);
 IdHasher LoadHasher(const ServerConfig& config);
 
 // The whole server, serving from construction until destruction. Destruction drains: no new
@@ -56,6 +60,8 @@ private:
     std::unique_ptr<StoreReadPool> reads_;
     std::unique_ptr<PostWriter> writer_;
     std::unique_ptr<RequestHandler> handler_;
+    std::unique_ptr<SocialStore> socialStore_;
+    std::unique_ptr<SocialService> social_;
     std::unique_ptr<OperatorPaths> operatorPaths_;
     std::unique_ptr<AccessLog> accessLog_;
     std::unique_ptr<SessionShared> shared_;

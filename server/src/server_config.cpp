@@ -113,6 +113,7 @@ std::string UsageText() {
            "  --no-cache             read every ranking from the store\n"
            "  --seed-players N       fill the store with N generated players, then exit\n"
            "                         (for load tests; rankings are unindexed while it runs)\n"
+           "  --social-seed FILE     add the social network accounts and friendships of a JSON file\n"
            "  --web DIR              also serve the browser build in DIR (scripts/build-web.sh)\n"
            "  --cors-origin ORIGIN   let pages from ORIGIN (e.g. https://play.example.org) read the\n"
            "                         replies; repeat for more; none by default\n"
@@ -161,6 +162,7 @@ std::optional<ServerConfig> ParseCommandLine(int argc, char** argv, std::string*
             else if (flag == "--read-threads") ok = ParseNumber(*v, &config.readThreads) && config.readThreads >= 0;
             else if (flag == "--rate-limit") ok = ParseNumber(*v, &config.ratePerSecond) && config.ratePerSecond >= 0;
             else if (flag == "--rate-burst") ok = ParseNumber(*v, &config.rateBurst) && config.rateBurst >= 1;
+            else if (flag == "--social-seed") config.socialSeed = std::string(*v);
             else if (flag == "--max-connections") ok = ParseNumber(*v, &config.maxConnections) && config.maxConnections >= 1;
             else if (flag == "--request-timeout") ok = ParseSeconds(*v, &config.requestTimeout);
             else if (flag == "--idle-timeout") ok = ParseSeconds(*v, &config.idleTimeout);

@@ -28,6 +28,7 @@ struct ServerConfig {
     bool proxyProtocol = false;       // trusted proxies send a PROXY v1 line first
     std::string accessLog;            // file, "-" for standard output, empty for none
     long long seedPlayers = -1;       // >= 0: fill the store with generated players and exit
+    std::filesystem::path socialSeed; // accounts and friendships to add to the social network at start
     std::filesystem::path webDir;     // the browser build's folder to serve; empty: none
     std::vector<std::string> corsOrigins;  // other origins whose pages may read the replies
     bool help = false;

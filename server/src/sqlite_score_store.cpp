@@ -7,102 +7,13 @@
 #include <optional>
 
 #include "schema_migration.h"
+#include "sqlite_connection.h"
 #include "store_sql.h"
 
 namespace score_server {
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
 constexpr auto kCheckpointEvery = std::chrono::milliseconds(250);
-
-// By default SQLite counts every allocation under one process-wide mutex, on which all
-// reader threads would queue. This only takes effect before SQLite's first use.
-void TurnOffAllocationCounting() {
-    static const int once = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-    (void)once;
-}
-
-class Connection {
-public:
-    explicit Connection(const std::filesystem::path& file) {
-        int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-        if (rc != SQLITE_OK) {
-            std::string message = db_ ? sqlite3_errmsg(db_) : "out of memory";
-            sqlite3_close(db_);
-            throw StoreError("cannot open " + file.string() + ": " + message);
-        }
-        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-        Exec("PRAGMA journal_mode=WAL");
-        // FULL syncs the log at every commit: a "Done" survives a power cut, not only a killed
-        // process. Group commits keep that to one sync per batch of posts.
-        Exec("PRAGMA synchronous=FULL");
-        Exec("PRAGMA wal_autocheckpoint=0");
-    }
-    ~Connection() { sqlite3_close_v2(db_); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    void Exec(const char* sql) {
-        char* error = nullptr;
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-            std::string message = error ? error : sqlite3_errmsg(db_);
-            sqlite3_free(error);
-            throw StoreError(message);
-        }
-    }
-    sqlite3* get() const { return db_; }
-    [[noreturn]] void Fail() const { throw StoreError(sqlite3_errmsg(db_)); }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
-// A prepared statement, reset and re-bound for each use.
-class Statement {
-public:
-    Statement(Connection& connection, const char* sql) : connection_(connection) {
-        if (sqlite3_prepare_v3(connection.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt_, nullptr) != SQLITE_OK) connection.Fail();
-    }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    Statement& Start() {
-        sqlite3_reset(stmt_);
-        sqlite3_clear_bindings(stmt_);
-        next_ = 1;
-        return *this;
-    }
-    Statement& Bind(const std::string& text) {
-        Check(sqlite3_bind_text(stmt_, next_++, text.data(), static_cast<int>(text.size()), SQLITE_STATIC));
-        return *this;
-    }
-    Statement& Bind(int64_t value) {
-        Check(sqlite3_bind_int64(stmt_, next_++, value));
-        return *this;
-    }
-    // True while a row is available.
-    bool Step() {
-        int rc = sqlite3_step(stmt_);
-        if (rc == SQLITE_ROW) return true;
-        if (rc == SQLITE_DONE) return false;
-        connection_.Fail();
-    }
-    std::string Text(int column) const {
-        auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-        return text ? std::string(text, sqlite3_column_bytes(stmt_, column)) : std::string();
-    }
-    int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
-    void Finish() { sqlite3_reset(stmt_); }
-
-private:
-    void Check(int rc) {
-        if (rc != SQLITE_OK) connection_.Fail();
-    }
-    Connection& connection_;
-    sqlite3_stmt* stmt_ = nullptr;
-    int next_ = 1;
-};
 
 class SqliteReader final : public ScoreReader {
 public:
@@ -115,7 +26,7 @@ public:
     }
 
     std::vector<RankingRow> Top(const BoardKey& board, int limit) override {
-        Statement* query = &world_;
+        SqliteStatement* query = &world_;
         if (board.kind == BoardKind::country) {
             query = &country_;
             query->Start().Bind(board.country).Bind(int64_t{limit});
@@ -144,7 +55,7 @@ public:
     }
 
     void ForEachPlayer(const PlayerVisitor& visit) override {
-        Statement all(db_, store_sql::kAllPlayerFigures);
+        SqliteStatement all(db_, store_sql::kAllPlayerFigures);
         all.Start();
         while (all.Step()) {
             PlayerRow row;
@@ -160,8 +71,8 @@ public:
     }
 
 private:
-    Connection db_;
-    Statement best_, world_, country_, race_;
+    SqliteConnection db_;
+    SqliteStatement best_, world_, country_, race_;
 };
 
 class SqliteWriter final : public ScoreWriter {
@@ -215,13 +126,13 @@ public:
     }
 
 private:
-    void Run(Statement& statement) {
+    void Run(SqliteStatement& statement) {
         statement.Start();
         statement.Step();
         statement.Finish();
     }
-    Connection db_;
-    Statement load_, save_, apply_, refresh_, begin_, commit_, rollback_;
+    SqliteConnection db_;
+    SqliteStatement load_, save_, apply_, refresh_, begin_, commit_, rollback_;
 };
 
 }  // namespace
@@ -231,12 +142,12 @@ SqliteScoreStore::SqliteScoreStore(std::filesystem::path file) : file_(std::move
     {
         // One transaction that takes the write lock first: two servers starting on one file create
         // and migrate the schema one after the other.
-        Connection db(file_);
+        SqliteConnection db(file_);
         db.Exec("BEGIN EXCLUSIVE");
         try {
             MigrateSchema([&](const char* sql) { db.Exec(sql); },
                           [&]() -> std::optional<int> {
-                              Statement read(db, store_sql::kReadVersion);
+                              SqliteStatement read(db, store_sql::kReadVersion);
                               std::optional<int> version;
                               if (read.Start().Step()) version = static_cast<int>(read.Int(0));
                               read.Finish();
@@ -263,7 +174,7 @@ SqliteScoreStore::~SqliteScoreStore() {
 // Copies the WAL back into the database on its own connection and thread, so neither a
 // commit nor a read ever waits for it. PASSIVE never blocks readers or the writer.
 void SqliteScoreStore::Checkpoint() {
-    std::optional<Connection> db;
+    std::optional<SqliteConnection> db;
     try {
         db.emplace(file_);
     } catch (const StoreError& error) {

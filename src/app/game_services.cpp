@@ -16,6 +16,7 @@
 #include "platform/services/desktop_notification_scheduler.h"
 #include "platform/services/file_preference_store.h"
 #include "platform/services/fixed_location_service.h"
+#include "platform/services/local_social_network.h"
 #include "platform/services/local_ad_service.h"
 #include "platform/services/local_store.h"
 #include "platform/services/memory_notification_scheduler.h"
@@ -53,6 +54,8 @@ GameServices::GameServices(const AppOptions& options, const std::string& dataDir
     if (options.location) GameSettings::fixedLocation = options.location;
     if (!options.geocoding.empty()) GameSettings::geocodingBase = options.geocoding;
     ApplyLocationSetting(*location_);
+    const std::string socialBase = options.server.empty() ? GameSettings::scoreServerBase : options.server;
+    social_ = std::make_unique<engine::LocalSocialNetwork>(*http_, socialBase, dataDirectory + "/social-account.json");
     // Rooms live on the score server's host, read at each connect so a changed base address counts.
     room_ = std::make_unique<engine::BeastRoomClient>([] { return GameSettings::scoreServerBase; }, preferences_.get());
     engine::OverlayLook look;
@@ -79,6 +82,7 @@ GameServices::GameServices(const AppOptions& options, const std::string& dataDir
     s.device = device_.get();
     s.http = http_.get();
     s.location = location_.get();
+    s.social = social_.get();
     s.room = room_.get();
     s.videoAds = ads_.get();
     s.interstitialAds = ads_.get();
@@ -94,6 +98,7 @@ GameServices::~GameServices() {
 
 void GameServices::poll() {
     http_->poll();
+    social_->poll();
     room_->poll();
     ads_->poll();
     store_->poll();

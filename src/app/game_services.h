@@ -9,6 +9,7 @@ class PreferenceStore;
 class SystemDeviceFacts;
 class HttpClient;
 class FixedLocationService;
+class LocalSocialNetwork;
 class BeastRoomClient;
 class LocalAdService;
 class LocalStore;
@@ -20,9 +21,9 @@ class DesktopNotificationScheduler;
 // the profile file in the data folder, the device facts (with the language the command line asks
 // for), HTTP on libcurl (the browser's fetch in the web build, with the profile in IndexedDB), the room
 // client on a WebSocket to the same server, a location service that reports the --location position (or
-// stays off), the local ad networks, the local store with its receipt log in the data folder, and the
-// reminders: desktop timers and the data folder in a window, memory only in a headless run (it must not
-// leave timers on the machine).
+// stays off), the local social network of the score server, the local ad networks, the local store with
+// its receipt log in the data folder, and the reminders: desktop timers and the data folder in a window,
+// memory only in a headless run (it must not leave timers on the machine).
 class GameServices {
 public:
     GameServices(const AppOptions& options, const std::string& dataDirectory);
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<engine::SystemDeviceFacts> device_;
     std::unique_ptr<engine::HttpClient> http_;
     std::unique_ptr<engine::FixedLocationService> location_;
+    std::unique_ptr<engine::LocalSocialNetwork> social_;
     std::unique_ptr<engine::BeastRoomClient> room_;
     std::unique_ptr<engine::LocalAdService> ads_;
     std::unique_ptr<engine::LocalStore> store_;

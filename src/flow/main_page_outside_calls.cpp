@@ -9,14 +9,6 @@
 #include "platform/core/scene_object.h"
 
 namespace main_page_calls {
-namespace {
-
-template <class M = Modules>
-void ModulesShareFB() {
-    if constexpr (requires { M::ClickShareFB(); }) M::ClickShareFB();
-}
-
-}  // namespace
 
 void PlayFree(const AudioClipRef& clip) { Modules::PlayAudioClipFree(clip, false); }
 
@@ -45,16 +37,6 @@ void CallStart(engine::SceneObject* obj) {
     if (!obj) return;
     if (auto* rankings = obj->get<PageAchievement>()) return rankings->CallStart();
     obj->send("CallStart");
-}
-
-void ClickShareFB() { ModulesShareFB(); }
-
-void InviteFriends(const std::string& message, const std::string& title, int maxRecipients) {
-    // The social network's app request belongs to its own subsystem; until it exists there is no one
-    // to invite.
-    (void)message;
-    (void)title;
-    (void)maxRecipients;
 }
 
 }  // namespace main_page_calls

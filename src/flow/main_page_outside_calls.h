@@ -23,8 +23,4 @@ void StartShowMessage(engine::SceneObject* box);
 void ShowMessageBox(engine::SceneObject* box);
 void CallStart(engine::SceneObject* obj);
 
-// Services of later subsystems; nothing happens while they do not exist.
-void ClickShareFB();
-void InviteFriends(const std::string& message, const std::string& title, int maxRecipients);
-
 }  // namespace main_page_calls

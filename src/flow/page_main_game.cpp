@@ -7,6 +7,7 @@
 #include "flow/challenge_controller.h"
 #include "flow/local_text.h"
 #include "flow/main_page_outside_calls.h"
+#include "flow/message_rate.h"
 #include "flow/missions_controller.h"
 #include "platform/animation/animation_state_machine.h"
 #include "platform/core/runtime.h"
@@ -174,7 +175,7 @@ void PageMainGame::CheckTapNow() {
             engine::SceneObject* box = rateBox.get();
             if (!box) return;
             box->setShown(true);
-            main_page_calls::StartShowMessage(box);
+            if (auto* rate = box->get<MessageRate>()) rate->StartShowMessage();
             main_page_calls::FireTrigger(box, "TriOpen");
         });
     }

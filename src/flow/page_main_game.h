@@ -61,6 +61,8 @@ public:
     TextHandle textTapToPlay, textButMission, textButChallenge, textButTopRun, textButHero, textButShop, textButOnline,
         textButApply, textButCancel, textButUpVideo, textFindOpponents, textTitleBonusFirst, textContentBonusFirst,
         textButtonBonusFirst, textNoteGetFree;
+    // Captions of the menu's share and invite buttons.
+    TextHandle textButShareFB, textButInviteFB;
 
     // ---- Run flow ----
     void ResetGame();

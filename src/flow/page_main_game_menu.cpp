@@ -12,6 +12,9 @@
 #include "locale/message_setting.h"
 #include "locale/upper_case_name.h"
 #include "online/avatar_loader.h"
+#include "online/message_invite_fb.h"
+#include "online/message_request_dialog.h"
+#include "online/message_share_fb.h"
 #include "online/message_find_opponent.h"
 #include "online/run_effect_view_enemy.h"
 #include "platform/core/runtime.h"
@@ -203,6 +206,8 @@ void PageMainGame::ChangeAllLanguage() {
     ApplyLabel(textButHero, A, AllLanguages::menuHero);
     ApplyLabel(textButShop, A, AllLanguages::menuShop);
     ApplyLabel(textButOnline, A, AllLanguages::menuOnline);
+    ApplyLabel(textButShareFB, A, AllLanguages::menuShare);
+    ApplyLabel(textButInviteFB, A, AllLanguages::menuInvite);
     ApplyLabel(textButApply, A, AllLanguages::menuApply);
     ApplyLabel(textButCancel, A, AllLanguages::menuCancel);
     ApplyLabel(textFindOpponents, A, AllLanguages::menuFindOpponents);
@@ -303,24 +308,24 @@ void PageMainGame::ButtonChallengeClick() {
 
 void PageMainGame::ButtonShareFacebook() {
     main_page_calls::PlayFree(Modules::audioButton);
-    const auto& unlocked = Modules::listHeroUnlock;
-    if (std::find(unlocked.begin(), unlocked.end(), Modules::codeHeroReward) != unlocked.end()) {
-        main_page_calls::ClickShareFB();
+    if (Modules::CheckReceivedFB()) {
+        Modules::ClickShareFB();
         return;
     }
-    main_page_calls::StartShowMessage(shareFBBox.get());
+    if (auto* box = shareFBBox ? shareFBBox->get<MessageShareFB>() : nullptr) box->StartShowMessage();
     OpenBox(shareFBBox.get());
 }
 
 void PageMainGame::ButtonInviteFacebook() {
     main_page_calls::PlayFree(Modules::audioButton);
     if (Modules::coinMaxInvite > 0) {
-        main_page_calls::StartShowMessage(inviteFBBox.get());
+        if (auto* box = inviteFBBox ? inviteFBBox->get<MessageInviteFB>() : nullptr) box->StartShowMessage();
         OpenBox(inviteFBBox.get());
         return;
     }
-    main_page_calls::InviteFriends(LocalText(AllLanguages::menuMessageInvite), LocalText(AllLanguages::menuTitleInvite),
-                                   100);
+    // No coins left to earn today: the same request, without a reward.
+    MessageRequestDialog::AppRequest(
+        {LocalText(AllLanguages::menuMessageInvite), LocalText(AllLanguages::menuTitleInvite), {}, 100}, nullptr);
 }
 
 // ---- Gameplay recorder ----

@@ -201,21 +201,21 @@ const std::vector<std::string> AllLanguages::menuButtonShare = {
 };
 
 const std::vector<std::string> AllLanguages::menuNoteShare = {
-    "Share this game with your friends on your Facebook page to unlock <color=green>Stela</color> for free.",
-    "Поделись игрой с друзьями на своей странице Facebook и бесплатно открой <color=green>Stella</color>.",
-    "Partagez ce jeu avec vos amis sur votre page Facebook pour débloquer <color=green>Stella</color> "
+    "Share this game with your friends on the local network to unlock <color=green>Stela</color> for free.",
+    "Поделись игрой с друзьями в локальной сети и бесплатно открой <color=green>Stella</color>.",
+    "Partagez ce jeu avec vos amis sur le réseau local pour débloquer <color=green>Stella</color> "
     "gratuitement.",
-    "Teile dieses Spiel mit deinen Freunden auf deiner Facebook-Seite, um <color=green>Stella</color> "
+    "Teile dieses Spiel mit deinen Freunden im lokalen Netzwerk, um <color=green>Stella</color> "
     "kostenlos freizuschalten.",
-    "Comparte este juego con tus amigos en tu página de Facebook para desbloquear a "
+    "Comparte este juego con tus amigos en la red local para desbloquear a "
     "<color=green>Stella</color> gratis.",
-    "Compartilhe este jogo com seus amigos na sua página do Facebook para desbloquear a "
+    "Compartilhe este jogo com seus amigos na rede local para desbloquear a "
     "<color=green>Stella</color> de graça.",
-    "شارك هذه اللعبة مع أصدقائك على صفحتك في فيسبوك لفتح <color=green>Stella</color> مجانًا.",
-    "Facebookページでこのゲームを友達にシェアすると、<color=green>Stella</color>が無料でアンロックされます。",
-    "Facebook 페이지에서 친구들에게 이 게임을 공유하고 <color=green>Stella</color>를 무료로 잠금 해제하세요.",
-    "在你的 Facebook 主页上与好友分享这款游戏，即可免费解锁<color=green>Stella</color>。",
-    "Chia sẻ trò chơi này với bạn bè trên trang Facebook của bạn để mở khóa miễn phí "
+    "شارك هذه اللعبة مع أصدقائك على الشبكة المحلية لفتح <color=green>Stella</color> مجانًا.",
+    "ローカルネットワークでこのゲームを友達にシェアすると、<color=green>Stella</color>が無料でアンロックされます。",
+    "로컬 네트워크에서 친구들에게 이 게임을 공유하고 <color=green>Stella</color>를 무료로 잠금 해제하세요.",
+    "在本地网络上与好友分享这款游戏，即可免费解锁<color=green>Stella</color>。",
+    "Chia sẻ trò chơi này với bạn bè trên mạng nội bộ để mở khóa miễn phí "
     "<color=green>Stella</color>.",
 };
 

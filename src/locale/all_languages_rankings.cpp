@@ -44,9 +44,9 @@ const std::vector<std::string> AllLanguages::topTopMultiplayer = {
 };
 
 const std::vector<std::string> AllLanguages::topLoginFacebook = {
-    "FACEBOOK LOG IN", "ВОЙТИ ЧЕРЕЗ FACEBOOK", "CONNEXION FACEBOOK", "FACEBOOK-LOGIN", "ENTRAR CON FACEBOOK",
-    "ENTRAR COM FACEBOOK", "الدخول عبر فيسبوك", "Facebookでログイン", "Facebook 로그인", "Facebook 登录",
-    "ĐĂNG NHẬP FACEBOOK",
+    "LOCAL NETWORK LOG IN", "ВОЙТИ В ЛОКАЛЬНУЮ СЕТЬ", "CONNEXION RÉSEAU LOCAL", "IM LOKALEN NETZ ANMELDEN",
+    "ENTRAR EN LA RED LOCAL", "ENTRAR NA REDE LOCAL", "الدخول إلى الشبكة المحلية", "ローカルネットワークにログイン",
+    "로컬 네트워크 로그인", "登录本地网络", "ĐĂNG NHẬP MẠNG NỘI BỘ",
 };
 
 // The bonus note is start + " " + amount + " " + end.

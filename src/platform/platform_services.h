@@ -6,6 +6,7 @@ class PreferenceStore;
 class DeviceFacts;
 class HttpClient;
 class LocationService;
+class SocialNetwork;
 class RoomClient;
 class ScreenCapture;
 class RecordingService;
@@ -21,6 +22,7 @@ struct PlatformServices {
     DeviceFacts* device = nullptr;
     HttpClient* http = nullptr;
     LocationService* location = nullptr;
+    SocialNetwork* social = nullptr;
     RoomClient* room = nullptr;
     ScreenCapture* screen = nullptr;  // none without a window
     RecordingService* recorder = nullptr;  // none where recording is not available (headless)

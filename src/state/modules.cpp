@@ -14,6 +14,8 @@ void Modules::SetServerBase(const std::string& base) {
     linkGetChallenge = base + "/GetChallenge.php";
     linkGetRank = base + "/GetRankKV.php";
     linkGetRankMultiplayer = base + "/GetRankMultiplayerKV.php";
+    linkChange = base + "/social/game";
+    linkIconGame = base + "/social/icon";
 }
 
 int Modules::IntParseFast(const std::string& value) {

@@ -16,6 +16,7 @@ struct Sprite;
 class AudioClip;
 class AudioPlayer;
 struct LocalDateTime;
+struct SocialResult;
 }
 
 class ListResourcesGame;
@@ -153,8 +154,9 @@ public:
     static inline int coinBonusInvite = AllLanguages::kCoinBonusInvite;  // one figure for texts and payouts
     static inline int coinMaxInvite = 5000;
     static inline std::string linkStoreGame = "?index=0";
-    static inline std::string linkIconGame;
-    static inline std::string linkChange;
+    // The shared link: the local server's game page and icon (SetServerBase moves them along).
+    static inline std::string linkIconGame = "http://127.0.0.1:8080/social/icon";
+    static inline std::string linkChange = "http://127.0.0.1:8080/social/game";
     static inline std::string linkShortFB;
 
     // 12. Score server. The base address is a setting (SetServerBase); the paths are fixed.
@@ -334,6 +336,11 @@ public:
     static void SetAllowHoverbike(bool valueSet);
     static void ShowPanelEffectAddPoint(int pointAdd, engine::Vec3 location, engine::SceneObject* parent,
                                         float timeDestroy);
+    // Social network (src/online/modules_social.cpp).
+    static void ClickShareFB();
+    static void RewardShareFB(const engine::SocialResult& result);
+    static bool CheckReceivedFB();
+
     // Pays the pending rewarded video of kind "Skis" or "Key" (src/monetisation/modules_reward.cpp).
     static void RewardKeysSkis();
     // Effect and music players (src/flow/modules_audio.cpp).

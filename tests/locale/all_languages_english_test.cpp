@@ -22,7 +22,7 @@ const std::vector<EnglishRow>& englishRows() {
         {"menuApply", L::menuApply, "Apply"},
         {"menuCancel", L::menuCancel, "Cancel"},
         {"menuNoteShare", L::menuNoteShare,
-         "Share this game with your friends on your Facebook page to unlock <color=green>Stela</color> for free."},
+         "Share this game with your friends on the local network to unlock <color=green>Stela</color> for free."},
         {"menuNoteInvite", L::menuNoteInvite,
          "Send out invitations to your friends <color=green>(300 coins/ friend)</color>. The more friends you "
          "invite, the more coins you will get."},
@@ -134,7 +134,7 @@ const std::vector<EnglishRow>& englishRows() {
         {"topTopCountry", L::topTopCountry, "TOP COUNTRY"},
         {"topTopWorld", L::topTopWorld, "TOP WORLD"},
         {"topTopMultiplayer", L::topTopMultiplayer, "MULTIPLAYER"},
-        {"topLoginFacebook", L::topLoginFacebook, "FACEBOOK LOG IN"},
+        {"topLoginFacebook", L::topLoginFacebook, "LOCAL NETWORK LOG IN"},
         {"shopButtonBuy", L::shopButtonBuy, "BUY"},
         {"shopBuyItem", L::shopBuyItem, "BUY ITEMS"},
         {"shopUpgrades", L::shopUpgrades, "UPGRADES"},

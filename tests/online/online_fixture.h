@@ -14,6 +14,7 @@
 #include "platform/services/http_client.h"
 #include "platform/services/memory_preference_store.h"
 #include "platform/services/scripted_http_client.h"
+#include "platform/services/social_network.h"
 #include "state/game_settings.h"
 #include "state/modules.h"
 #include "state/save_load_data.h"
@@ -56,9 +57,10 @@ protected:
     void StoreCountry(const std::string& code) { SaveLoadData::SaveData("CodeCountry", code, true); }
     std::string StoredCountry() { return SaveLoadData::LoadData("CodeCountry", true); }
 
-    // One frame of the game loop: the HTTP client is polled before the frame runs.
+    // One frame of the game loop: the HTTP client (and a social network) is polled before the frame runs.
     void Frame() {
         http->poll();
+        if (engine::SocialNetwork* social = engine::services().social) social->poll();
         rt.frame(0.02f);
     }
     void RunSeconds(float seconds) {

@@ -1,6 +1,7 @@
 #include "content/flow/flow_look.h"
 #include "content/monetisation/monetisation_content.h"
 #include "content/scenes/effect_panel.h"
+#include "content/online/social_content.h"
 #include "content/scenes/game_resources.h"
 #include "content/scenes/game_scenes.h"
 #include "content/scenes/goal_tokens.h"
@@ -56,6 +57,7 @@ KeptRoots BuildKeptRoots(engine::Runtime& rt) {
     engine::SceneObject& country = rt.create("GetCountryPlayer");
     country.keepAcrossSceneLoads();
     country.add<GetCountryPlayer>();
+    social::BuildFacebookController(rt);
     return out;
 }
 

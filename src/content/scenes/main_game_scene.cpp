@@ -2,6 +2,7 @@
 #include "content/companions/companion_content.h"
 #include "content/flow/flow_content.h"
 #include "content/flow/flow_look.h"
+#include "content/online/social_content.h"
 #include "content/online/race_content.h"
 #include "content/monetisation/monetisation_content.h"
 #include "content/progression/progression_content.h"
@@ -17,6 +18,7 @@
 #include "flow/debug_overlay_key.h"
 #include "flow/message_save_me.h"
 #include "flow/page_main_game.h"
+#include "online/facebook_controller.h"
 #include "locale/message_list_language.h"
 #include "locale/message_setting.h"
 #include "platform/core/layers.h"
@@ -116,6 +118,11 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
     }
     page.butShareVideo = saveMe.butShareVideo;
     page.rateBox = &BuildRateBox(rt, boxes);
+    page.shareFBBox = &social::BuildShareBox(rt, boxes);
+    page.inviteFBBox = &social::BuildInviteBox(rt, boxes);
+    FacebookController* facebook = FacebookController::Find();
+    social::BuildNetworkScreens(rt, facebook ? *facebook : social::BuildFacebookController(rt));
+    social::BuildMenuButtons(rt, *page.containUIMenu, page);
     page.missionsBox = flow::BuildMissionsBox(rt, boxes, camera).root;
     page.challengeBox = flow::BuildChallengeBox(rt, boxes, camera).root;
     online::BuildRaceObjects(rt, boxes, page);

@@ -3,7 +3,7 @@
 #include "content/flow/box_animation.h"
 #include "content/flow/flow_look.h"
 #include "content/scenes/scene_icons.h"
-#include "flow/message_rate_game.h"
+#include "flow/message_rate.h"
 
 namespace content {
 
@@ -11,8 +11,8 @@ engine::SceneObject& BuildRateBox(engine::Runtime& rt, engine::SceneObject& canv
     namespace look = flow_look;
     engine::SceneObject& root = rt.create("RateBox", &canvas);
     engine::SceneObject& panel = look::BoxBody(rt, root, {400, 360});
-    auto& box = root.add<MessageRateGame>();
-    engine::Handle<MessageRateGame> self(&box);
+    auto& box = root.add<MessageRate>();
+    engine::Handle<MessageRate> self(&box);
 
     engine::SceneObject& title = look::Node(rt, panel, "Title", {0, 130}, {360, 50});
     box.textTitle = &look::AddText(title, "Rate", 32, look::kAccent);

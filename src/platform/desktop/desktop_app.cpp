@@ -129,6 +129,8 @@ bool DesktopApp::runFrame() {
             (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED))
             refreshSize();
         if (e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11) toggleFullscreen();
+        UiSystem* ui = rt_.findSystem<UiSystem>();
+        if (ui && ui->focusedInput() && SdlInput::handleTyping(e, ui->keys())) continue;
         if (!input_.handle(e, rt_.input(), drawable_)) quit_ = true;
     }
     if (quit_) return false;

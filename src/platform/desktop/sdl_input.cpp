@@ -1,6 +1,7 @@
 #include "platform/desktop/sdl_input.h"
 
 #include "platform/core/input.h"
+#include "platform/ui/ui_key_queue.h"
 
 namespace engine {
 
@@ -13,6 +14,24 @@ int SdlInput::pointerId(SDL_TouchID touch, SDL_FingerID finger, bool allocate) {
     if (nextId_ >= KeyGestures::kPointerId) nextId_ = 1;
     ids_.emplace(key, id);
     return id;
+}
+
+bool SdlInput::handleTyping(const SDL_Event& e, UiKeyQueue& keys) {
+    if (e.type == SDL_TEXTINPUT) {
+        keys.pushText(e.text.text);
+        return true;
+    }
+    if (e.type != SDL_KEYDOWN) return false;
+    switch (e.key.keysym.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+        return false;  // the back key still leaves the screen
+    case SDLK_BACKSPACE: keys.pushBackspace(); break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: keys.pushEnter(); break;
+    default: break;
+    }
+    return true;
 }
 
 bool SdlInput::handle(const SDL_Event& e, Input& input, Vec2 size) {

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Input;
+class UiKeyQueue;
 
 // Translates SDL events into the runtime's input. Touches and the mouse arrive as finger events
 // (SDL_HINT_MOUSE_TOUCH_EVENTS), so mouse events themselves are ignored — which also drops the copies
@@ -19,6 +20,9 @@ class SdlInput {
 public:
     // Returns false for a quit request.
     bool handle(const SDL_Event& e, Input& input, Vec2 drawableSize);
+    // While a text input is focused: typed text, Backspace and Enter go to `keys`, and the other
+    // keys are taken too, so typing a space or an arrow never steers the hero. True when taken.
+    static bool handleTyping(const SDL_Event& e, UiKeyQueue& keys);
     // Plays this frame's part of the keyboard gestures.
     void beginFrame(Input& input) { gestures_.feed(input); }
 

@@ -13,6 +13,7 @@ struct CurlHttpClient::Transfer {
     std::shared_ptr<HttpRequest> request;
     CURL* easy = nullptr;
     std::string received;
+    curl_slist* headers = nullptr;
     char errorDetail[CURL_ERROR_SIZE] = {};
 };
 
@@ -42,6 +43,7 @@ CurlHttpClient::~CurlHttpClient() {
     for (auto& [easy, transfer] : transfers_) {
         curl_multi_remove_handle(multiOf(multi_), transfer->easy);
         curl_easy_cleanup(transfer->easy);
+        curl_slist_free_all(transfer->headers);
         transfer->request->complete(0, {}, "Request cancelled");
     }
     transfers_.clear();
@@ -77,6 +79,9 @@ std::shared_ptr<HttpRequest> CurlHttpClient::start(std::shared_ptr<HttpRequest> 
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendReceived);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->received);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorDetail);
+    for (const auto& [name, value] : request->headers())
+        transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+    if (transfer->headers) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
     if (request->method() == "POST") {
         // COPYPOSTFIELDS sends the body with the form content type and keeps its own copy.
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
@@ -85,6 +90,7 @@ std::shared_ptr<HttpRequest> CurlHttpClient::start(std::shared_ptr<HttpRequest> 
     }
     if (curl_multi_add_handle(multiOf(multi_), easy) != CURLM_OK) {
         curl_easy_cleanup(easy);
+        curl_slist_free_all(transfer->headers);
         request->complete(0, {}, curl_easy_strerror(CURLE_FAILED_INIT));
         return request;
     }
@@ -113,6 +119,7 @@ void CurlHttpClient::finishDone() {
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         curl_multi_remove_handle(multiOf(multi_), easy);
         curl_easy_cleanup(easy);
+        curl_slist_free_all(transfer->headers);
         if (result == CURLE_OK) {
             transfer->request->complete(status, std::move(transfer->received), {});
         } else {

@@ -19,6 +19,7 @@ public:
 
     std::shared_ptr<HttpRequest> get(const std::string& url) override;
     std::shared_ptr<HttpRequest> post(const std::string& url, const FormFields& fields) override;
+    std::shared_ptr<HttpRequest> send(std::shared_ptr<HttpRequest> request) override { return start(std::move(request)); }
     void poll() override;
 
     // Applies to requests started afterwards.

@@ -26,6 +26,9 @@ public:
     virtual std::shared_ptr<HttpRequest> get(const std::string& url) = 0;
     // An application/x-www-form-urlencoded POST.
     virtual std::shared_ptr<HttpRequest> post(const std::string& url, const FormFields& fields) = 0;
+    // Starts a request made by the caller, with its method, body and extra headers (an access
+    // token, say). A client that cannot send headers fails the request rather than drop them.
+    virtual std::shared_ptr<HttpRequest> send(std::shared_ptr<HttpRequest> request);
     virtual void poll() = 0;
 };
 

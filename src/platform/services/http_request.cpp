@@ -1,6 +1,13 @@
 #include "platform/services/http_request.h"
 
+#include "platform/services/http_client.h"
+
 namespace engine {
+
+std::shared_ptr<HttpRequest> HttpClient::send(std::shared_ptr<HttpRequest> request) {
+    request->complete(0, {}, "This HTTP client cannot send request headers");
+    return request;
+}
 
 HttpRequest::HttpRequest(std::string method, std::string url, std::string body)
     : method_(std::move(method)), url_(std::move(url)), body_(std::move(body)) {}

@@ -3,6 +3,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/services/image_codec.h"
 
@@ -18,6 +20,9 @@ public:
     const std::string& method() const { return method_; }
     const std::string& url() const { return url_; }
     const std::string& body() const { return body_; }
+    // Extra request headers, set before the request is sent.
+    const std::vector<std::pair<std::string, std::string>>& headers() const { return headers_; }
+    void setHeader(std::string name, std::string value) { headers_.emplace_back(std::move(name), std::move(value)); }
 
     bool isDone() const { return done_; }
     const std::string& error() const { return error_; }
@@ -35,6 +40,7 @@ private:
     std::string method_;
     std::string url_;
     std::string body_;
+    std::vector<std::pair<std::string, std::string>> headers_;
     bool done_ = false;
     long statusCode_ = 0;
     std::string reply_;

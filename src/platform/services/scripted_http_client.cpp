@@ -21,7 +21,15 @@ std::shared_ptr<HttpRequest> ScriptedHttpClient::post(const std::string& url,
     return record({"POST", url, fields}, encodeForm(fields));
 }
 
+std::shared_ptr<HttpRequest> ScriptedHttpClient::send(std::shared_ptr<HttpRequest> request) {
+    RecordedRequest recorded{request->method(), request->url(), {}, request->headers(), request->body()};
+    requests_.push_back(recorded);
+    pending_.push_back({std::move(recorded), request});
+    return request;
+}
+
 std::shared_ptr<HttpRequest> ScriptedHttpClient::record(RecordedRequest recorded, std::string body) {
+    recorded.body = body;
     auto request = std::make_shared<HttpRequest>(recorded.method, recorded.url, std::move(body));
     requests_.push_back(recorded);
     pending_.push_back({std::move(recorded), request});

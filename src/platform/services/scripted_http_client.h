@@ -20,7 +20,9 @@ struct ScriptedReply {
 struct RecordedRequest {
     std::string method;
     std::string url;
-    FormFields fields;  // empty for GET
+    FormFields fields;  // empty for GET and for requests made by the caller
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
 };
 
 // A client for tests: replies come from rules the test registers, every request is recorded,
@@ -35,6 +37,7 @@ public:
 
     std::shared_ptr<HttpRequest> get(const std::string& url) override;
     std::shared_ptr<HttpRequest> post(const std::string& url, const FormFields& fields) override;
+    std::shared_ptr<HttpRequest> send(std::shared_ptr<HttpRequest> request) override;
     void poll() override;
 
     const std::vector<RecordedRequest>& requests() const { return requests_; }

@@ -4,13 +4,11 @@
 
 // The rating box the menu offers once the game has been started a few times: rating closes it for
 // good (clickRate), closing it only hides it until the next return to the menu.
-class MessageRateGame : public engine::Cloneable<MessageRateGame> {
+class MessageRate : public engine::Cloneable<MessageRate> {
 public:
     TextHandle textTitle, textNote, textButton;
 
     void StartShowMessage();
     void ButtonRateClick();
     void ButtonCloseClick();
-
-    bool receive(std::string_view message, const engine::MessageArg& arg) override;
 };
