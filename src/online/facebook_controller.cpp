@@ -4,6 +4,9 @@
 #include "online/message_login_fb.h"
 #include "online/message_request_dialog.h"
 #include "online/message_share_dialog.h"
+#include "online/page_achievement.h"
+#include "platform/ui/ui_text.h"
+#include "state/find_all.h"
 #include "platform/core/scene_object.h"
 #include "platform/log.h"
 #include "platform/platform_services.h"
@@ -91,6 +94,9 @@ void FacebookController::LoginReadCallback(const engine::SocialResult& result) {
             Modules::SaveCoin();
             Modules::bonusFacebook = "Yes";
             Modules::SaveBonusFacebook();
+            // The log-in is made from the rankings page's friends tab: its coin total shows the bonus.
+            for (PageAchievement* page : FindAll<PageAchievement>(Modules::containAchievement.get()))
+                if (engine::UiText* coins = page->textCoin.get()) coins->text = std::to_string(Modules::totalCoin);
         }
     } else {
         engine::logLine("FB is not logged in");

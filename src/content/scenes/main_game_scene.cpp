@@ -19,6 +19,7 @@
 #include "flow/message_save_me.h"
 #include "flow/page_main_game.h"
 #include "online/facebook_controller.h"
+#include "online/page_achievement.h"
 #include "locale/message_list_language.h"
 #include "locale/message_setting.h"
 #include "platform/core/layers.h"
@@ -133,7 +134,11 @@ void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& p
 
 void WirePages(engine::Runtime& rt, PageMainGame& page, const ListCharacterUse& catalogue, const PowerUpModels& models) {
     page.containHeroConstruct = &BuildHeroPage(rt, catalogue);
-    page.containAchievement = BuildRankingsPage(rt).root;
+    RankingsPage rankings = BuildRankingsPage(rt);
+    page.containAchievement = rankings.root;
+    // The friends tab's rows come from the social network, built from the tab's own row template.
+    if (FacebookController* facebook = FacebookController::Find(); facebook && rankings.page)
+        facebook->panelListFriend = rankings.page->listTempFriend;
     page.containShopItem = &BuildShopPage(rt, models, catalogue);
     page.containHighScore = BuildHighScorePage(rt).root;
     page.containOpenBox = &BuildBoxPage(rt);
