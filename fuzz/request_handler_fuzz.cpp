@@ -19,8 +19,11 @@
 #include "input_rules.h"
 #include "post_writer.h"
 #include "ranking_cache.h"
+#include "rank_index.h"
 #include "rate_limiter.h"
 #include "request_handler.h"
+#include "server_metrics.h"
+#include "store_read_pool.h"
 #include "sqlite_score_store.h"
 
 namespace {
@@ -46,6 +49,9 @@ struct Server {
     std::unique_ptr<PostWriter> writer;
     GoalCatalogue goals{clock};
     RateLimiter limiter{0, 0};  // off: the fuzzer sends from one address far faster than any player
+    ServerMetrics metrics;
+    RankIndex ranks;
+    std::unique_ptr<StoreReadPool> reads;
     std::unique_ptr<RequestHandler> handler;
 };
 
@@ -62,9 +68,11 @@ Server& TheServer() {
         s->dir = MakeTempDir();
         s->store = std::make_unique<SqliteScoreStore>(s->dir / "scores.db");
         s->reader = s->store->OpenReader();
-        s->writer = std::make_unique<PostWriter>(*s->store, s->cache, s->bests);
+        s->writer = std::make_unique<PostWriter>(*s->store, s->cache, s->bests, PostWriter::kDefaultQueue,
+                                                 std::chrono::seconds(10), &s->ranks);
+        s->reads = std::make_unique<StoreReadPool>(*s->store, 1);
         s->handler = std::make_unique<RequestHandler>(s->hasher, s->cache, s->bests, *s->writer, s->goals,
-                                                      s->limiter);
+                                                      s->limiter, *s->reads, s->metrics, s->ranks);
         std::atexit([] {
             std::error_code ignored;
             std::filesystem::remove_all(server->dir, ignored);
@@ -128,11 +136,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         part = rest.substr(0, nul);
         rest = rest.substr(nul + 1);
     }
-    HttpCall call{parts[0], parts[1], parts[2], rest, "203.0.113.7"};
+    HttpCall call{parts[0], parts[1], parts[2], rest, "203.0.113.7", {}};
 
     auto box = std::make_shared<ReplyBox>();
     previous = box;
-    server.handler->Handle(call, *server.reader, [box](HttpReply reply) {
+    server.handler->Handle(call, [box](HttpReply reply) {
         std::lock_guard lock(box->mutex);
         if (++box->count == 1) box->reply = std::move(reply);
         box->arrived.notify_all();
