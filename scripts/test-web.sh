@@ -21,4 +21,4 @@ if [ ! -d "$cache/node/node_modules/playwright-core" ]; then
   npm install --silent --no-audit --no-fund --prefix "$cache/node" playwright-core@1 >/dev/null
 fi
 export ZORVIK_NODE_MODULES="$cache/node/node_modules" CHROMIUM="$chromium" ZORVIK_SERVER_BIN="$server" ZORVIK_WEB_DIR="$web"
-exec node --test-reporter=spec --test "$root/tests/web/browser.test.mjs"
+exec node --test-reporter=tap --test "$root/tests/web/browser.test.mjs"

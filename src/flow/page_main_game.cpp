@@ -1,5 +1,6 @@
 #include "flow/page_main_game.h"
 
+#include "character/camera_controller.h"
 #include "character/enemy_controller.h"
 #include "character/hero_controller.h"
 #include "character/shadow_fixed.h"
@@ -15,16 +16,8 @@
 #include "platform/render/camera.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_text.h"
-#include "world/terrain_controller.h"
-
-#if __has_include("character/camera_controller.h")
-#include "character/camera_controller.h"
-#define MAIN_PAGE_HAS_CAMERA 1
-#endif
-#if __has_include("world/change_height_fog.h")
 #include "world/change_height_fog.h"
-#define MAIN_PAGE_HAS_FOG 1
-#endif
+#include "world/terrain_controller.h"
 
 namespace {
 
@@ -150,15 +143,11 @@ void PageMainGame::ResetGame() {
     Modules::ResetGame();
     // 9.
     if (auto* terrain = object()->get<TerrainController>()) terrain->ResetTerrain();
-#ifdef MAIN_PAGE_HAS_CAMERA
     if (auto* cam = object()->get<CameraController>()) cam->CallStart();
-#endif
-#ifdef MAIN_PAGE_HAS_FOG
     if (auto* fog = object()->get<ChangeHeightFog>()) {
         fog->ResetValue();
         fog->setEnabled(false);
     }
-#endif
     // 10.
     CreateCharacters();
     CheckTapNow();

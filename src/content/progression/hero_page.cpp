@@ -139,14 +139,8 @@ engine::SceneObject& BuildHeroPage(engine::Runtime& rt, const ListCharacterUse& 
     f.textThird->object()->add<EffectUpScore>();
     auto& page = f.camera->add<PageConstructHero>();
     page.audioSource = &f.camera->add<engine::AudioPlayer>();
-    page.textCoin = f.textCoin;
-    page.textKey = f.textKey;
-    page.textHighScore = f.textThird;
-    page.textPlay = f.play.label;
     page.containModels = f.models->object();
-    frame::Bind(f.home, page, [](PageConstructHero& p) { p.ButtonGoHomeClick(); });
-    frame::Bind(f.rank, page, [](PageConstructHero& p) { p.ButtonRankClick(); });
-    frame::Bind(f.play, page, [](PageConstructHero& p) { p.ButtonPlayClick(); });
+    frame::BindBar(f, page);
 
     engine::SceneObject& heroPanel = look::FullNode(rt, root, "PanelBuyHero");
     engine::SceneObject& skisPanel = look::FullNode(rt, root, "PanelBuySkis");

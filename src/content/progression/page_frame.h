@@ -49,6 +49,19 @@ void Bind(const look::Button& b, T& page, Fn fn) {
     });
 }
 
+// Hands a page with a bottom bar its balances and play label, and binds home, rank and play to the
+// page's own routines: the shop and the selection page are framed alike.
+template <class T>
+void BindBar(const Frame& f, T& page) {
+    page.textCoin = f.textCoin;
+    page.textKey = f.textKey;
+    page.textHighScore = f.textThird;
+    page.textPlay = f.play.label;
+    Bind(f.home, page, [](T& p) { p.ButtonGoHomeClick(); });
+    Bind(f.rank, page, [](T& p) { p.ButtonRankClick(); });
+    Bind(f.play, page, [](T& p) { p.ButtonPlayClick(); });
+}
+
 // A node anchored at `anchor` (0..1 of the parent) and offset from there.
 engine::SceneObject& Pinned(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
                             engine::Vec2 offset, engine::Vec2 size);

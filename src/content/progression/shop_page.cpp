@@ -238,13 +238,7 @@ engine::SceneObject& BuildShopPage(engine::Runtime& rt, const PowerUpModels& mod
     engine::SceneObject& root = *f.root;
     f.textThird->object()->add<EffectUpScore>();
     auto& page = f.camera->add<PageShopItems>();
-    page.textCoin = f.textCoin;
-    page.textKey = f.textKey;
-    page.textHighScore = f.textThird;
-    page.textPlay = f.play.label;
-    frame::Bind(f.home, page, [](PageShopItems& p) { p.ButtonGoHomeClick(); });
-    frame::Bind(f.rank, page, [](PageShopItems& p) { p.ButtonRankClick(); });
-    frame::Bind(f.play, page, [](PageShopItems& p) { p.ButtonPlayClick(); });
+    frame::BindBar(f, page);
 
     engine::SceneObject& buyPanel = look::FullNode(rt, root, "PanelBuyItem");
     engine::SceneObject& upgradePanel = look::FullNode(rt, root, "PanelUpgrades");

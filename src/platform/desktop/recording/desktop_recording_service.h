@@ -26,7 +26,7 @@ struct DesktopRecordingOptions {
 
 // Recording on the desktop: after each drawn frame the window is read back through pixel buffer
 // objects (never waiting for the GPU), the mixer's output is kept as it is mixed, and both go to
-// the encoder thread, which writes an MP4 (H.264 or MPEG-4 Part 2 video at 30 frames per second and
+// the encoder thread, which writes an MP4 (H.264 or MPEG-4 Visual video at 30 frames per second and
 // the window's size rounded down to even; AAC audio) into the recordings folder.
 //
 // Time in the video is the game's unscaled time while recording: paused time is left out, so the

@@ -59,7 +59,7 @@ bool MediaWriter::open(const std::string& path, const MediaFormat& format, std::
 }
 
 bool MediaWriter::openVideo(std::string& error) {
-    // H.264 plays everywhere; MPEG-4 Part 2 is FFmpeg's own encoder and always there.
+    // H.264 plays everywhere; MPEG-4 Visual is FFmpeg's own encoder and always there.
     const AVCodec* codec = format_.preferH264 ? avcodec_find_encoder_by_name("libx264") : nullptr;
     const bool x264 = codec != nullptr;
     if (!codec) codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);

@@ -17,11 +17,11 @@ struct MediaFormat {
     int height = 800;  // even
     int framesPerSecond = 30;
     int sampleRate = 48000;
-    // False: MPEG-4 Part 2 even where H.264 is there (what a machine without libx264 gets).
+    // False: MPEG-4 Visual even where H.264 is there (what a machine without libx264 gets).
     bool preferH264 = true;
 };
 
-// One MP4 file being written: H.264 video through libx264 (MPEG-4 Part 2 where that encoder is
+// One MP4 file being written: H.264 video through libx264 (MPEG-4 Visual where that encoder is
 // missing) from RGBA frames, AAC audio from interleaved stereo float. The file is fragmented, so
 // the part written before a crash still plays; writeMediaTags() turns it into a plain MP4. Owned and used by one thread
 // at a time. Every call returns false with a reason once anything failed (a full disk, an encoder
