@@ -100,7 +100,18 @@ double CpuSeconds(pid_t pid) {
     return static_cast<double>(user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZORVIK_CHECKED_BUILD 1
+#endif
+#endif
+
 TEST(Robustness, RunningOutOfFileDescriptorsBacksOffInsteadOfSpinning) {
+#ifdef ZORVIK_CHECKED_BUILD
+    // The checker's runtime probes memory and starts its symbolizer through descriptors of its own;
+    // starved of them it reports every virtual call as a bad type. The plain build runs this test.
+    GTEST_SKIP() << "needs a process without the sanitizer runtime";
+#endif
     TempDir dir;
     ServerProcess server({"--listen", "127.0.0.1:0", "--data", dir.path().string(), "--threads", "1"});
     const pid_t pid = server.pid();
