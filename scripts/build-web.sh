@@ -65,27 +65,27 @@ cmake_library() {  # name source-dir cmake-args...
   echo "build-web: $name built in $(( $(date +%s) - t0 )) s"
 }
 
-# Compiles a library from a list of C sources with emcc, for the ones whose own build runs host tools.
+# Compiles a library from a list of sources with emcc, for the ones whose own build runs host tools.
 plain_library() {  # name output-lib cflags -- sources...
   local name="$1" out="$2" cflags="$3"; shift 3
   [ -f "$cache/build/$name.done" ] && return 0
   echo "build-web: $name"
   local dir="$cache/build/$name" t0; t0=$(date +%s)
   rm -rf "$dir"; mkdir -p "$dir"
-  local objects=()
-  for s in "$@"; do
-    local o="$dir/$(basename "${s%.*}").o"
-    # shellcheck disable=SC2086
-    emcc -O2 -w $cflags -c "$s" -o "$o"
-    objects+=("$o")
-  done
-  emar rcs "$prefix/lib/$out" "${objects[@]}"
+  # One object per source, named by its path so equal file names in two folders do not collide.
+  printf '%s\n' "$@" | CFLAGS="$cflags" DIR="$dir" xargs -P "$jobs" -I{} sh -c \
+    'o="$DIR/$(echo "{}" | tr / _).o"; emcc -O2 -w $CFLAGS -c "{}" -o "$o"' ||
+    { echo "build-web: $name failed" >&2; exit 1; }
+  rm -f "$prefix/lib/$out"
+  emar rcs "$prefix/lib/$out" "$dir"/*.o
   touch "$cache/build/$name.done"
   echo "build-web: $name built in $(( $(date +%s) - t0 )) s"
 }
 
 # emscripten's JavaScript tools need Debian's node modules (node-acorn) even when another node is first.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+# em++ runs its clang through ccache where there is one: a clean game build then costs a cache lookup.
+if [ -z "${EM_COMPILER_WRAPPER:-}" ] && command -v ccache >/dev/null; then export EM_COMPILER_WRAPPER=ccache; fi
 
 started=$(date +%s)
 mkdir -p "$prefix/lib" "$prefix/include"
@@ -150,6 +150,16 @@ if [ ! -f "$cache/build/stb.done" ]; then
 fi
 plain_library stb libstb.a "-I$stb" "$cache/build/stb_image.c" "$cache/build/stb_image_write.c"
 
+# ICU's common library only: upper-casing by language and the East Asian Width property read tables
+# compiled into it, so no data file ships (the stub data library stands in for it).
+icu="$(fetch_source icu)/source"
+if [ ! -f "$cache/build/icu.done" ]; then
+  mkdir -p "$prefix/include/unicode"
+  cp "$icu"/common/unicode/*.h "$prefix/include/unicode/"
+fi
+plain_library icu libicuuc.a "-std=c++17 -x c++ -DU_COMMON_IMPLEMENTATION -DU_STATIC_IMPLEMENTATION -DU_USING_ICU_NAMESPACE=0 -I$icu/common" \
+  "$icu"/common/*.cpp "$icu"/stubdata/stubdata.cpp
+
 # nlohmann-json is headers only: the Debian package's headers serve as they are.
 mkdir -p "$prefix/include"
 [ -d "$prefix/include/nlohmann" ] || cp -r /usr/include/nlohmann "$prefix/include/"
@@ -164,6 +174,7 @@ pc() {  # name cflags libs [requires]
 pc harfbuzz "-I$prefix/include/harfbuzz" "-L$prefix/lib -lharfbuzz" freetype2
 pc fribidi "-I$prefix/include/fribidi -DFRIBIDI_LIB_STATIC" "-L$prefix/lib -lfribidi"
 pc stb "-I$prefix/include" "-L$prefix/lib -lstb"
+pc icu-uc "-I$prefix/include" "-L$prefix/lib -licuuc"
 
 echo "build-web: libraries ready in $prefix ($(( $(date +%s) - started )) s)"
 [ "$libraries_only" = 1 ] && exit 0

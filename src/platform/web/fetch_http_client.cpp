@@ -2,6 +2,8 @@
 
 #include <emscripten/fetch.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "platform/services/form_encoding.h"
@@ -15,11 +17,22 @@ struct FetchHttpClient::Transfer {
     long status = 0;
     std::string reply;
     std::string error;
+    // The name/value list the browser reads when the fetch starts, ending in null.
+    std::vector<std::string> headerText;
+    std::vector<const char*> headers;
 };
 
 namespace {
 
 bool isWebUrl(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
+
+bool sameName(const std::string& a, const char* b) {
+    return std::equal(a.begin(), a.end(), b, b + std::strlen(b),
+                      [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
+}
+
+// Headers with a line break or a NUL would end the header early or smuggle another in: refused.
+bool safeHeaderText(const std::string& text) { return text.find_first_of(std::string("\r\n\0", 3)) == std::string::npos; }
 
 // Called by the browser between frames: only note the outcome; the game sees it in poll().
 void onFinished(emscripten_fetch_t* fetch) {
@@ -65,12 +78,27 @@ std::shared_ptr<HttpRequest> FetchHttpClient::start(std::shared_ptr<HttpRequest>
     attr.onsuccess = onFinished;
     attr.onerror = onFinished;
     attr.userData = transfer.get();
-    static const char* formHeaders[] = {"Content-Type", "application/x-www-form-urlencoded", nullptr};
+    bool namesType = false;
+    for (const auto& [name, value] : request->headers()) {
+        if (name.empty() || !safeHeaderText(name) || !safeHeaderText(value)) {
+            request->complete(0, {}, "Bad request header");
+            return request;
+        }
+        namesType = namesType || sameName(name, "Content-Type");
+        transfer->headerText.push_back(name);
+        transfer->headerText.push_back(value);
+    }
     if (request->method() == "POST") {
-        attr.requestHeaders = formHeaders;
+        if (!namesType) {
+            transfer->headerText.push_back("Content-Type");
+            transfer->headerText.push_back("application/x-www-form-urlencoded");
+        }
         attr.requestData = request->body().data();
         attr.requestDataSize = request->body().size();
     }
+    for (const std::string& text : transfer->headerText) transfer->headers.push_back(text.c_str());
+    transfer->headers.push_back(nullptr);
+    attr.requestHeaders = transfer->headers.data();
     Transfer* key = transfer.get();
     transfers_.emplace(key, std::move(transfer));
     key->fetch = emscripten_fetch(&attr, request->url().c_str());
