@@ -18,7 +18,7 @@ done
 
 SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 need=()
-for p in emscripten dpkg-dev cmake ninja-build fonts-noto-core nlohmann-json3-dev; do
+for p in emscripten dpkg-dev cmake ninja-build fonts-noto-core fonts-noto-cjk nlohmann-json3-dev; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
 done
 if [ ${#need[@]} -gt 0 ]; then
@@ -179,7 +179,9 @@ pc icu-uc "-I$prefix/include" "-L$prefix/lib -licuuc"
 echo "build-web: libraries ready in $prefix ($(( $(date +%s) - started )) s)"
 [ "$libraries_only" = 1 ] && exit 0
 
+# -O2 and no debug info: a shorter build and a smaller wasm than the -O3 of a plain Release.
 emcmake cmake -S "$root" -B "$root/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DZORVIK_WEB_PREFIX="$prefix" >"$cache/build/game-configure.log" 2>&1 ||
   { tail -30 "$cache/build/game-configure.log"; exit 1; }
 ninja -C "$root/build-web" -j"$jobs" zorvik

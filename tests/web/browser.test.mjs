@@ -102,7 +102,7 @@ test('the game plays in a phone browser against a local server', { timeout: 6000
 
     const cdp = await context.newCDPSession(page);
     // "Tap to play" sits below the hero.
-    await page.touchscreen.tap(viewport.width / 2, viewport.height * 0.715);
+    await page.touchscreen.tap(viewport.width / 2, viewport.height * 0.75);
     await waitFor(page, 'a run', (s) => s.status === 2 && typeof s.lane === 'number');
     const before = await frames(page);
     await page.waitForTimeout(2500);

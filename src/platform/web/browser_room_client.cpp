@@ -10,20 +10,20 @@ constexpr auto kOpenTimeout = std::chrono::seconds(10);
 
 BrowserRoomClient& Client(void* userData) { return *static_cast<BrowserRoomClient*>(userData); }
 
-EM_BOOL OnOpen(int, const EmscriptenWebSocketOpenEvent*, void* userData) {
+EM_BOOL SocketOpen(int, const EmscriptenWebSocketOpenEvent*, void* userData) {
     Client(userData).Opened();
     return EM_TRUE;
 }
 
-EM_BOOL OnMessage(int, const EmscriptenWebSocketMessageEvent* e, void* userData) {
+EM_BOOL SocketMessage(int, const EmscriptenWebSocketMessageEvent* e, void* userData) {
     Client(userData).Received(e->data, e->numBytes, e->isText);
     return EM_TRUE;
 }
 
 // The browser tells nothing about why a socket failed; the close that follows carries the code.
-EM_BOOL OnError(int, const EmscriptenWebSocketErrorEvent*, void*) { return EM_TRUE; }
+EM_BOOL SocketError(int, const EmscriptenWebSocketErrorEvent*, void*) { return EM_TRUE; }
 
-EM_BOOL OnClose(int, const EmscriptenWebSocketCloseEvent* e, void* userData) {
+EM_BOOL SocketClose(int, const EmscriptenWebSocketCloseEvent* e, void* userData) {
     const std::string why = e->reason[0] ? std::string(e->reason) : "code " + std::to_string(e->code);
     Client(userData).Closed(why);
     return EM_TRUE;
@@ -47,10 +47,10 @@ void BrowserRoomClient::openSocket(const Address& address) {
     socket_ = socket;
     open_ = false;
     opened_ = lastHeard_ = std::chrono::steady_clock::now();
-    emscripten_websocket_set_onopen_callback(socket, this, OnOpen);
-    emscripten_websocket_set_onmessage_callback(socket, this, OnMessage);
-    emscripten_websocket_set_onerror_callback(socket, this, OnError);
-    emscripten_websocket_set_onclose_callback(socket, this, OnClose);
+    emscripten_websocket_set_onopen_callback(socket, this, SocketOpen);
+    emscripten_websocket_set_onmessage_callback(socket, this, SocketMessage);
+    emscripten_websocket_set_onerror_callback(socket, this, SocketError);
+    emscripten_websocket_set_onclose_callback(socket, this, SocketClose);
 }
 
 void BrowserRoomClient::Opened() {
