@@ -150,6 +150,13 @@ test('the game plays in a phone browser against a local server', { timeout: 6000
       .split('\n').map((line) => line.split('\t')[0]).filter((k) => k.length > 0));
     const saved = await keys();
     assert.ok(saved.length > 5, 'the profile holds the player\'s data: ' + saved.length + ' keys');
+    // A file written beside the preferences, as the social account is, is kept when the page is left.
+    const synced = await page.evaluate(() => Module.zorvikSyncCount);
+    await page.evaluate(() => {
+      Module.FS.writeFile('/data/kept-on-leaving.txt', 'kept');
+      window.dispatchEvent(new Event('pagehide'));
+    });
+    await page.waitForFunction((n) => Module.zorvikSyncCount > n, synced, { timeout: 30000 });
     log.length = 0;
     await page.reload();
     await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun === true, null, { timeout: 120000 });
@@ -157,6 +164,7 @@ test('the game plays in a phone browser against a local server', { timeout: 6000
     assert.ok(!log.some((l) => l.includes('not found; starting empty')), 'the reloaded game found its profile');
     const reloaded = new Set(await keys());
     for (const k of saved) assert.ok(reloaded.has(k), 'the key ' + k + ' survives a reload');
+    assert.equal(await page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/data/kept-on-leaving.txt'))), 'kept');
 
     // Two-player races: ONLINE opens the opponent search, which connects to the room service over the
     // browser's WebSocket to the same server and, finding no one, opens a room to wait in.

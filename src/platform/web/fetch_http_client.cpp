@@ -2,11 +2,10 @@
 
 #include <emscripten/fetch.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 
 #include "platform/services/form_encoding.h"
+#include "platform/services/request_header_list.h"
 
 namespace engine {
 
@@ -25,14 +24,6 @@ struct FetchHttpClient::Transfer {
 namespace {
 
 bool isWebUrl(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
-
-bool sameName(const std::string& a, const char* b) {
-    return std::equal(a.begin(), a.end(), b, b + std::strlen(b),
-                      [](char x, char y) { return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y)); });
-}
-
-// Headers with a line break or a NUL would end the header early or smuggle another in: refused.
-bool safeHeaderText(const std::string& text) { return text.find_first_of(std::string("\r\n\0", 3)) == std::string::npos; }
 
 // Called by the browser between frames: only note the outcome; the game sees it in poll().
 void onFinished(emscripten_fetch_t* fetch) {
@@ -78,21 +69,14 @@ std::shared_ptr<HttpRequest> FetchHttpClient::start(std::shared_ptr<HttpRequest>
     attr.onsuccess = onFinished;
     attr.onerror = onFinished;
     attr.userData = transfer.get();
-    bool namesType = false;
-    for (const auto& [name, value] : request->headers()) {
-        if (name.empty() || !safeHeaderText(name) || !safeHeaderText(value)) {
-            request->complete(0, {}, "Bad request header");
-            return request;
-        }
-        namesType = namesType || sameName(name, "Content-Type");
-        transfer->headerText.push_back(name);
-        transfer->headerText.push_back(value);
+    // The browser throws on a header it cannot send; such a request fails here instead.
+    std::optional<std::vector<std::string>> headers = requestHeaderList(*request);
+    if (!headers) {
+        request->complete(0, {}, "Bad request header");
+        return request;
     }
+    transfer->headerText = std::move(*headers);
     if (request->method() == "POST") {
-        if (!namesType) {
-            transfer->headerText.push_back("Content-Type");
-            transfer->headerText.push_back("application/x-www-form-urlencoded");
-        }
         attr.requestData = request->body().data();
         attr.requestDataSize = request->body().size();
     }
