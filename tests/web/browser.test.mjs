@@ -46,6 +46,17 @@ async function waitFor(page, what, check, timeoutMs = 60000) {
   throw new Error('timed out waiting for ' + what + '; last state ' + JSON.stringify(last));
 }
 
+// The first response in `list` (filled by a listener) that `check` accepts, within a minute.
+async function waitForResponse(list, check) {
+  const end = Date.now() + 60000;
+  while (Date.now() < end) {
+    const found = list.find(check);
+    if (found) return found;
+    await new Promise((r) => setTimeout(r, 200));
+  }
+  throw new Error('no such response among ' + list.map((r) => r.url()).join(', '));
+}
+
 async function frames(page) {
   return page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._zorvik_frame_stats())));
 }
@@ -150,21 +161,34 @@ test('the game plays in a phone browser against a local server', { timeout: 6000
       .split('\n').map((line) => line.split('\t')[0]).filter((k) => k.length > 0));
     const saved = await keys();
     assert.ok(saved.length > 5, 'the profile holds the player\'s data: ' + saved.length + ' keys');
-    // A file written beside the preferences, as the social account is, is kept when the page is left.
+    // The social account is a file beside the preferences with no flush of its own: one logged in
+    // here (as the game's log-in box would) is kept when the page is left, and the reloaded game
+    // calls the social network with its token.
+    const secret = 'BrowserTestSecret'.repeat(3);  // letters and digits, as the game makes them
+    const login = await fetch(`${url}social/login`, {
+      method: 'POST', headers: { 'Content-Type': 'application/x-www-form-urlencoded' },
+      body: `name=WebTester&picture=0&secret=${secret}&scope=public_profile` }).then((r) => r.json());
+    assert.ok(login.access_token && login.user_id, 'the server logged the tester in: ' + JSON.stringify(login));
+    const account = { name: 'WebTester', picture: 0, secret, token: login.access_token, userId: login.user_id };
     const synced = await page.evaluate(() => Module.zorvikSyncCount);
-    await page.evaluate(() => {
-      Module.FS.writeFile('/data/kept-on-leaving.txt', 'kept');
+    await page.evaluate((text) => {
+      Module.FS.writeFile('/data/social-account.json', text);
       window.dispatchEvent(new Event('pagehide'));
-    });
+    }, JSON.stringify(account));
     await page.waitForFunction((n) => Module.zorvikSyncCount > n, synced, { timeout: 30000 });
     log.length = 0;
+    const social = [];
+    page.on('response', (r) => { if (r.url().includes('/graph/')) social.push(r); });
     await page.reload();
     await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun === true, null, { timeout: 120000 });
     await page.waitForTimeout(1000);
     assert.ok(!log.some((l) => l.includes('not found; starting empty')), 'the reloaded game found its profile');
     const reloaded = new Set(await keys());
     for (const k of saved) assert.ok(reloaded.has(k), 'the key ' + k + ' survives a reload');
-    assert.equal(await page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/data/kept-on-leaving.txt'))), 'kept');
+    const me = await waitForResponse(social, (r) => r.url().includes('/graph/me?fields=first_name'));
+    assert.equal(me.request().headers().authorization, 'Bearer ' + login.access_token, 'the token went with the call');
+    assert.equal(me.status(), 200);
+    assert.equal((await me.json()).first_name, 'WebTester');
 
     // Two-player races: ONLINE opens the opponent search, which connects to the room service over the
     // browser's WebSocket to the same server and, finding no one, opens a room to wait in.
