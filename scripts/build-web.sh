@@ -90,8 +90,23 @@ if [ -z "${EM_COMPILER_WRAPPER:-}" ] && command -v ccache >/dev/null; then expor
 started=$(date +%s)
 mkdir -p "$prefix/lib" "$prefix/include"
 
+# SDL2 with the configuration it ships for emscripten (include/SDL_config_emscripten.h): its own CMake
+# run probes the compiler for minutes, one em++ start per check, to reach the same answers. Sources
+# of other platforms compile to nothing under that configuration.
 sdl="$(fetch_source libsdl2)"
-cmake_library sdl2 "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+if [ ! -f "$cache/build/sdl2.done" ]; then
+  mkdir -p "$prefix/include/SDL2"
+  cp "$sdl"/include/*.h "$prefix/include/SDL2/"
+fi
+sdl_sources=("$sdl"/src/*.c)
+for d in atomic audio audio/disk audio/dummy audio/emscripten cpuinfo dynapi events file filesystem/emscripten \
+         haptic haptic/dummy hidapi joystick joystick/emscripten joystick/virtual libm loadso/dummy locale \
+         locale/emscripten misc misc/emscripten power power/emscripten render render/opengles2 render/software \
+         sensor sensor/dummy stdlib thread thread/generic timer timer/unix video video/dummy video/emscripten \
+         video/yuv2rgb; do
+  sdl_sources+=("$sdl/src/$d"/*.c)
+done
+plain_library sdl2 libSDL2.a "-fno-strict-aliasing -I$sdl/include -idirafter $sdl/src/video/khronos" "${sdl_sources[@]}"
 
 bullet="$(fetch_source bullet)"
 cmake_library bullet "$bullet" -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_CPU_DEMOS=OFF \
@@ -175,6 +190,7 @@ pc harfbuzz "-I$prefix/include/harfbuzz" "-L$prefix/lib -lharfbuzz" freetype2
 pc fribidi "-I$prefix/include/fribidi -DFRIBIDI_LIB_STATIC" "-L$prefix/lib -lfribidi"
 pc stb "-I$prefix/include" "-L$prefix/lib -lstb"
 pc icu-uc "-I$prefix/include" "-L$prefix/lib -licuuc"
+pc sdl2 "-I$prefix/include/SDL2 -D_REENTRANT" "-L$prefix/lib -lSDL2"
 
 echo "build-web: libraries ready in $prefix ($(( $(date +%s) - started )) s)"
 [ "$libraries_only" = 1 ] && exit 0
