@@ -100,7 +100,7 @@ if [ ! -f "$cache/build/sdl2.done" ]; then
 fi
 sdl_sources=("$sdl"/src/*.c)
 for d in atomic audio audio/disk audio/dummy audio/emscripten cpuinfo dynapi events file filesystem/emscripten \
-         haptic haptic/dummy hidapi joystick joystick/emscripten joystick/virtual libm loadso/dummy locale \
+         haptic haptic/dummy hidapi joystick joystick/emscripten joystick/virtual libm loadso/dlopen locale \
          locale/emscripten misc misc/emscripten power power/emscripten render render/opengles2 render/software \
          sensor sensor/dummy stdlib thread thread/generic timer timer/unix video video/dummy video/emscripten \
          video/yuv2rgb; do
