@@ -202,7 +202,10 @@ MessageRequestDialog& BuildRequestDialog(engine::Runtime& rt, engine::SceneObjec
 
 void BuildNetworkScreens(engine::Runtime& rt, FacebookController& controller) {
     engine::SceneObject& canvas = rt.create("SocialNetworkScreens");
-    canvas.addWith<engine::UiCanvas>([](engine::UiCanvas& c) { c.sortingOrder = 15; });
+    canvas.addWith<engine::UiCanvas>([](engine::UiCanvas& c) {
+        c.sortingOrder = 15;
+        c.fitInside = true;  // any window shape keeps the whole layout
+    });
     canvas.add<engine::UiRect>();
     engine::SocialNetwork* network = engine::services().social;
     controller.loginBox = &BuildLoginBox(rt, canvas, network ? network->pictureCount() : 6);
