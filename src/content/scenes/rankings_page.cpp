@@ -72,12 +72,17 @@ RowTexts Row(engine::Runtime& rt, engine::SceneObject& row, Color back) {
             &look::AddText(score, "0", 24, kRowText, "Title", engine::UiAlignment::middleRight), &picture};
 }
 
-// Stretches a band across the whole canvas, which is wider than the layout in a landscape window.
-void SpanWidth(engine::SceneObject& band) {
+// The sky above the sheet's top edge (kSheetTop over the centre) or the sheet below it, stretched to
+// the canvas's edges, which lie beyond the layout in a window of another shape than 480 x 800.
+engine::SceneObject& Band(engine::Runtime& rt, engine::SceneObject& root, const std::string& name, bool above,
+                          engine::Color color) {
+    engine::SceneObject& band = look::Node(rt, root, name, {0, kSheetTop}, {0, above ? -kSheetTop : kSheetTop});
     auto* r = band.get<engine::UiRect>();
-    r->anchorMin.x = 0;
-    r->anchorMax.x = 1;
-    r->sizeDelta.x = 0;
+    r->anchorMin = {0, above ? 0.5f : 0.0f};
+    r->anchorMax = {1, above ? 1.0f : 0.5f};
+    r->pivot = {0.5f, above ? 0.0f : 1.0f};
+    look::AddImage(band, nullptr, color);
+    return band;
 }
 
 // A list template: a scroll view whose "Content" stacks rows copied from its one row "Item".
@@ -135,9 +140,7 @@ engine::SceneObject& TabContainer(engine::Runtime& rt, engine::SceneObject& root
 }
 
 void BuildTop(engine::Runtime& rt, engine::SceneObject& root, PageAchievement& page) {
-    engine::SceneObject& sky = look::Node(rt, root, "Sky", {0, (400 + kSheetTop) / 2}, {480, 400 - kSheetTop});
-    SpanWidth(sky);
-    look::AddImage(sky, nullptr, kSky);
+    Band(rt, root, "Sky", true, kSky);
 
     look::Button home = look::MakeButton(rt, root, "ButtonHome", {-196, 362}, {64, 56}, look::kNeutral, "", 0);
     look::Icon(rt, *home.object, "Icon", {0, 0}, 36, look::HouseSprite(), look::kText);
@@ -170,9 +173,7 @@ void BuildTop(engine::Runtime& rt, engine::SceneObject& root, PageAchievement& p
 }
 
 void BuildTabs(engine::Runtime& rt, engine::SceneObject& root, PageAchievement& page) {
-    engine::SceneObject& sheet = look::Node(rt, root, "Sheet", {0, (kSheetTop - 400) / 2}, {480, 400 + kSheetTop});
-    SpanWidth(sheet);
-    look::AddImage(sheet, nullptr, kSheet);
+    Band(rt, root, "Sheet", false, kSheet);
 
     struct TabButton {
         const char* name;
