@@ -1,7 +1,8 @@
 // What a rendered frame costs on this machine's GL (Mesa llvmpipe here), side by side in one run: a
 // bare frame (clear and swap) and the street of a real run played by the autopilot, at a phone's
 // 480 × 800 and at 1080 × 1920. The counters give each street frame as a multiple of the bare frame
-// of the same size ("x_bare"), measured in this same process. Offscreen: SDL_VIDEODRIVER=offscreen.
+// of the same size ("x_bare"), measured in this same process, and what each frame asked of GL (draws,
+// triangles, program changes, texture binds). Offscreen: SDL_VIDEODRIVER=offscreen.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -96,15 +97,22 @@ void BM_StreetFrame(benchmark::State& state) {
         rt.system<engine::RenderSettings>().targetFrameRate = 0;
         for (int i = 0; i < 30; ++i) app->runFrame();  // warm up: shaders, glyphs, meshes
         double total = 0;
+        engine::gl::FrameStats asked;
         for (auto _ : state) {
             http.poll();
             app->runFrame();
             total += app->lastRenderMicros();
+            asked += app->lastFrameStats();
         }
-        const double street = total / static_cast<double>(state.iterations());
+        const double frames = static_cast<double>(state.iterations());
+        const double street = total / frames;
         state.counters["render_us"] = street;
         if (BareMicros().count(w)) state.counters["x_bare"] = street / BareMicros()[w];
-        state.counters["draws"] = app->sceneRenderer().drawnLastFrame();
+        // Per frame, on average: what the time above was spent on.
+        state.counters["draws"] = static_cast<double>(asked.draws) / frames;
+        state.counters["triangles"] = static_cast<double>(asked.triangles) / frames;
+        state.counters["programs"] = static_cast<double>(asked.programChanges) / frames;
+        state.counters["texture_binds"] = static_cast<double>(asked.textureBinds) / frames;
     }
     engine::services() = {};
 }

@@ -1,5 +1,6 @@
 #include "monetisation/cooldown_box.h"
 
+#include "flow/button_status.h"
 #include "flow/local_text.h"
 #include "monetisation/ad_manager.h"
 #include "platform/animation/animation_state_machine.h"
@@ -57,6 +58,8 @@ void CooldownBox::UpdateTime() {
     allowClick = p >= 1;
     SetLocalText(textStatus.get(), allowClick ? AllLanguages::menuClickView : AllLanguages::menuPleaseWait,
                  AllLanguages::listFontLangA);
+    // The click restarts the count, so the button stays greyed out while the video plays or fails.
+    if (ButtonStatus* look = buttonViewAds.get()) allowClick ? look->Enable() : look->Disable();
     if (auto* fill = runProgress.get()) fill->setFillAmount(p);
 }
 

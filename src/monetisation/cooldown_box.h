@@ -9,6 +9,7 @@
 namespace engine {
 class UiImage;
 }
+class ButtonStatus;
 
 // A free-reward box of the main menu: a rewarded video pays a key or a hoverboard once
 // `secondsCooldown` seconds have passed on the device clock since the last click on its video
@@ -21,6 +22,7 @@ public:
     TextHandle textNumMenu;                       // the menu's counter of this reward
     ObjectHandle messageBox;                      // the box with its open and close animation
     TextHandle textTitle, textInfo, textStatus;
+    engine::Handle<ButtonStatus> buttonViewAds;  // greyed out while the next video is not yet offered
     bool allowClick = false;
 
     void ShowMessageBox();

@@ -2,6 +2,8 @@
 
 #include "online/button_room.h"
 #include "online/message_room.h"
+#include "online/race_texts.h"
+#include "flow/local_text.h"
 #include "online/score_server_client.h"
 #include "platform/animation/animation_state_machine.h"
 #include "platform/core/runtime.h"
@@ -148,11 +150,11 @@ void MessageNetwork::OnRequestFailed(Request request) {
     waiting_ = false;
     switch (request) {
         case Request::create:
-            return ShowQuickMessage("Room name already exists, please enter another name!", kQuickMessageSeconds);
+            return ShowQuickMessage(LocalText(race_texts::kNameTaken), kQuickMessageSeconds);
         case Request::random:
-            return ShowQuickMessage("No room is found at this time, please create a new room!", kQuickMessageSeconds);
+            return ShowQuickMessage(LocalText(race_texts::kNoRoom), kQuickMessageSeconds);
         case Request::join:
-            return ShowQuickMessage("The race was started in this room, please choose another room!", kQuickMessageSeconds);
+            return ShowQuickMessage(LocalText(race_texts::kRaceStarted), kQuickMessageSeconds);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "online/message_room.h"
 
 #include "flow/button_status.h"
+#include "flow/local_text.h"
+#include "online/race_texts.h"
 #include "online/network_magnager.h"
 #include "platform/net/room_client.h"
 #include "platform/ui/ui_text.h"
@@ -21,7 +23,7 @@ void MessageRoom::SetButtons(bool usable) {
 
 void MessageRoom::ResetDefault() {
     if (auto* t = textTitleMessage.get()) t->text = RoomName() + " (1/2)";
-    if (auto* t = nameCompetitor.get()) t->text = "COMPETITOR";
+    SetLocalText(nameCompetitor.get(), race_texts::kCompetitor);
     SetButtons(false);
 }
 

@@ -84,10 +84,10 @@ void TerrainController::ClearChain() {
     listShowTerrain.clear();
 }
 
-void TerrainController::FillChain(bool firstAtOnce, int count) {
+void TerrainController::FillChain(int count) {
     for (int i = 0; i < count; ++i) {
         std::size_t before = listShowTerrain.size();
-        AddNewTerrain(!(firstAtOnce && i == 0));
+        AddNewTerrain(true);
         // Nothing appended (no pool, or the bonus list ran out): more tries would append nothing either.
         if (listShowTerrain.size() == before) break;
     }
@@ -160,7 +160,11 @@ void TerrainController::AddNewTerrain(bool handleSafe) {
             int pick = PickVariant(*slotInfo);
             if (pick >= 0) {
                 int found = FindVariant(*instances, slotInfo->listTerrainRan[pick], slot);
-                if (found >= 0) k = found;
+                // The first segment of a new chain is where the menu shows the hero and the run
+                // starts: a variant that may not stand there (three fences across the street) keeps
+                // the slot's own segment.
+                TerrainInformation* variant = found >= 0 ? Info((*instances)[found]) : nullptr;
+                if (variant && (!standingSegment_ || variant->supportMenu)) k = found;
             }
         }
     }
@@ -210,7 +214,11 @@ void TerrainController::ResetTerrain() {
     // A negative position would be read as the end of a backwards bonus road.
     if (runCodeTerrain < 0) runCodeTerrain = 0;
     ClearChain();
-    FillChain(true, maxShowTerrainFront);
+    // The first segment's objects are ready at once: the menu shows them.
+    standingSegment_ = true;
+    AddNewTerrain(false);
+    standingSegment_ = false;
+    FillChain(maxShowTerrainFront - 1);
     callAfter("UpdateSpeedMap", timeChangeSpeed, [this] { UpdateSpeedMap(); });
 }
 
@@ -237,7 +245,7 @@ void TerrainController::SetNewScene(int indexScene) {
     indexScenesNow = next;
     pointCodeTerrain = 0;
     listCodeTerrain.clear();
-    FillChain(false, maxShowTerrainFront);
+    FillChain(maxShowTerrainFront);
 }
 
 void TerrainController::SetBonusScene() {
@@ -255,7 +263,7 @@ void TerrainController::SetBonusScene() {
     const std::vector<ObjectHandle>* instances = SceneInstances();
     runCodeTerrain = instances ? static_cast<int>(instances->size()) - 1 : 0;
     listCodeTerrain.clear();
-    FillChain(false, maxShowTerrainBack);
+    FillChain(maxShowTerrainBack);
     callAfter("UpdateSpeedBack", Modules::timeShowChest, [this] { UpdateSpeedBack(); });
 }
 

@@ -69,7 +69,7 @@ private:
     const std::vector<ObjectHandle>* SceneInstances() const;
     static TerrainInformation* Info(const ObjectHandle& segment);
     void ClearChain();
-    void FillChain(bool firstAtOnce, int count);
+    void FillChain(int count);  // appends with handleSafe, stops when nothing more comes
     // A variant instance of `code` for slot k, or -1.
     int FindVariant(const std::vector<ObjectHandle>& pool, const std::string& code, int k) const;
     int PickVariant(const TerrainInformation& slot);
@@ -80,5 +80,6 @@ private:
     void UpdateNextRival();
     float HeroGroundNear() const;
 
+    bool standingSegment_ = false;  // while ResetTerrain appends the segment the hero stands on
     int shownScore_ = -1;  // last value written to the HUD, so the text is set only on change
 };

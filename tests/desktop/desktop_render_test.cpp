@@ -426,3 +426,30 @@ TEST_F(DesktopRender, ModelViewDrawsItsChildrenWithDepthInsideItsRect) {
     EXPECT_FALSE(isBlue(pixelAt(shot, 160 - 65, kHeight - 1 - 160))) << "nothing is drawn left of the rect";
     EXPECT_FALSE(isBlue(pixelAt(shot, 160, kHeight - 1 - 225))) << "nothing is drawn above the rect";
 }
+
+// A page that hides the whole window stops the street under it from being drawn at all; what is on
+// the page still shows, and a see-through page lets the street through again.
+TEST_F(DesktopRender, AnOpaquePageHidesTheSceneWithoutDrawingIt) {
+    unlitBox("Wall", {0, 0, 4}, {1, 0, 0, 1}, {20, 20, 1});
+    SceneObject& canvas = rt.create("Canvas");
+    canvas.add<UiCanvas>().referenceResolution = {kWidth, kHeight};
+    canvas.add<UiRect>();
+    auto& page = canvas.addWith<UiImage>([](UiImage& i) { i.color = {0, 0, 1, 1}; });
+    SceneObject& button = rt.create("Button", &canvas);
+    button.addWith<UiRect>([](UiRect& r) { r.sizeDelta = {60, 40}; });
+    button.addWith<UiImage>([](UiImage& i) { i.color = Color::white(); });
+
+    Image shot = frame();
+    EXPECT_EQ(app->sceneRenderer().lastFrameStats().draws, 0u);
+    EXPECT_GT(app->lastFrameStats().draws, 0u);  // the page and its button
+    EXPECT_LT(colourDistance(pixelAt(shot, 10, 10), {0, 0, 255}), 12);
+    EXPECT_LT(colourDistance(pixelAt(shot, kWidth / 2, kHeight / 2), {255, 255, 255}), 12);
+
+    page.color = {0, 0, 1, 0.5f};
+    shot = frame();
+    EXPECT_GT(app->sceneRenderer().lastFrameStats().draws, 0u);
+    EXPECT_LT(colourDistance(pixelAt(shot, 10, 10), {128, 0, 128}), 12);
+
+    page.setEnabled(false);
+    EXPECT_TRUE(isRed(pixelAt(frame(), 10, 10)));
+}

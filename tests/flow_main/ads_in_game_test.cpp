@@ -2,6 +2,7 @@
 // free-key box paying a watched video, all through the local ad service and the real scenes.
 #include "character/hero_controller.h"
 #include "flow/autopilot.h"
+#include "flow/button_status.h"
 #include "game_fixture.h"
 #include "monetisation/ad_manager.h"
 #include "monetisation/cooldown_key.h"
@@ -142,6 +143,18 @@ protected:
     CooldownKey& Box() { return *Page()->getKeysBox->get<CooldownKey>(); }
     void TapView() { TapPixel(CenterIn(Page()->getKeysBox.get(), "ButtonViewAds")); }
     std::string Status() { return Box().textStatus->text; }
+    // The video button as the player sees it: usable in its own colour, or greyed out and dead.
+    bool ViewLooksOffered() {
+        engine::SceneObject* view = Page()->getKeysBox->findDescendant("ButtonViewAds");
+        auto* status = view->get<ButtonStatus>();
+        const bool usable = view->get<engine::UiButton>()->interactable();
+        if (!status) {
+            ADD_FAILURE() << "the video button has no usable and greyed-out looks";
+            return usable;
+        }
+        EXPECT_EQ(view->get<engine::UiImage>()->color == status->enableColorBackground, usable) << "looks unlike it acts";
+        return usable;
+    }
     engine::LocalDateTime start{2024, 1, 1, 12, 0, 0, 1};
 };
 
@@ -155,16 +168,19 @@ TEST_F(FreeKeyBox, CountsDownOnTheDeviceClockAndPaysOneKeyForAWatchedVideo) {
     EXPECT_TRUE(Page()->getKeysBox->shown());
     EXPECT_NEAR(Box().runProgress->fillAmount(), 10.0f / 15.0f, 1e-4f);
     EXPECT_EQ(Status(), "Please wait!");
+    EXPECT_FALSE(ViewLooksOffered());
     TapView();
     EXPECT_EQ(ads.screen(), nullptr) << "no video before the cooldown is over";
 
     At(15);
     Run(1.1f);  // the box polls the clock once a second
     EXPECT_EQ(Status(), "Click view");
+    EXPECT_TRUE(ViewLooksOffered());
     TapView();
     ASSERT_NE(ads.screen(), nullptr);
     EXPECT_TRUE(ads.screen()->rewarded());
     EXPECT_EQ(Status(), "Please wait!") << "the cooldown restarts at the click";
+    EXPECT_FALSE(ViewLooksOffered()) << "greyed out while the video plays";
     Run(ads.script().videoSeconds + 0.2f);
     TapAd("ButtonClose");
     EXPECT_EQ(Modules::totalKey, keys + 1);

@@ -5,6 +5,7 @@
 
 #include "game_fixture.h"
 #include "platform/particles/particle_emitter.h"
+#include "platform/ui/ui_canvas.h"
 #include "online/facebook_controller.h"
 #include "online/get_country_player.h"
 #include "online/network_magnager.h"
@@ -80,6 +81,18 @@ TEST_F(SceneInventory, CountryRoomsAndTheSocialNetworkAreCreated) {
     FacebookController* facebook = FacebookController::Find();
     ASSERT_NE(facebook, nullptr);
     EXPECT_TRUE(facebook->panelListFriend.get()) << "the friends tab has no row template";
+}
+
+// Every layout is drawn for the 480 x 800 reference screen; a canvas that does not fit it inside the
+// window stretches its page in a landscape window until its buttons overlap.
+TEST_F(SceneInventory, EveryCanvasFitsItsLayoutInsideAnyWindow) {
+    int canvases = 0;
+    for (engine::SceneObject* root : rt.roots())
+        if (auto* canvas = root->get<engine::UiCanvas>()) {
+            ++canvases;
+            EXPECT_TRUE(canvas->fitInside) << root->name();
+        }
+    EXPECT_GE(canvases, 5) << "menu, rankings, high score, shop, heroes, mystery box...";
 }
 
 }  // namespace

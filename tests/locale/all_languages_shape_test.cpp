@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "locale/all_languages.h"
+#include "online/race_texts.h"
 #include "text_tables.h"
 
 namespace {
@@ -117,4 +118,16 @@ TEST(AllLanguagesShape, FontAndFlagListsHaveOneEntryPerLanguage) {
     for (std::size_t lang = 0; lang < kLanguages; ++lang) {
         EXPECT_EQ(AllLanguages::listIconLang[lang], "flag_" + AllLanguages::listLangShort[lang]);
     }
+}
+
+// The race's own captions follow the same shape; its English messages are the game's exact texts.
+TEST(AllLanguagesShape, RaceTextsHoldElevenTextsWithTheGamesOwnEnglish) {
+    for (const race_texts::Texts* list : race_texts::All()) {
+        ASSERT_EQ(list->size(), kLanguages) << list->front();
+        for (const std::string& text : *list) EXPECT_TRUE(!text.empty() && isValidUtf8(text)) << list->front();
+    }
+    EXPECT_EQ(race_texts::kCompetitor[0], "COMPETITOR");
+    EXPECT_EQ(race_texts::kNameTaken[0], "Room name already exists, please enter another name!");
+    EXPECT_EQ(race_texts::kNoRoom[0], "No room is found at this time, please create a new room!");
+    EXPECT_EQ(race_texts::kRaceStarted[0], "The race was started in this room, please choose another room!");
 }

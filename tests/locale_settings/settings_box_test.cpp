@@ -4,6 +4,7 @@
 #include "game_fixture.h"
 #include "locale/message_list_language.h"
 #include "locale/message_setting.h"
+#include "online/race_texts.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/audio/audio_player.h"
 #include "platform/render/camera.h"
@@ -239,6 +240,45 @@ TEST_F(SettingsBox, ChoosingALanguageRelabelsEveryScreenAndSurvivesARestart) {
     Modules::indexLanguage = 0;
     Modules::LoadDataSave();
     EXPECT_EQ(Modules::indexLanguage, 7);
+    Modules::indexLanguage = 0;
+}
+
+// The race's boxes are built once at start; a language chosen later must still reach them when they open.
+TEST_F(SettingsBox, TheRaceBoxesOpenInTheChosenLanguage) {
+    OpenSettings();
+    OpenList();
+    engine::SceneObject* german = Rows().at(3);
+    rt.findSystem<engine::UiSystem>()->rebuildLayouts();
+    TapPixel(german->get<engine::UiRect>()->rectInPixels().center());
+    ASSERT_EQ(Modules::indexLanguage, 3);
+    struct Label {
+        const ObjectHandle* box;
+        const char* path;
+        const race_texts::Texts* texts;
+    };
+    const Label labels[] = {
+        {&Page()->findOpponentsBox, "MyAvatarCaption", &race_texts::kYou},
+        {&Page()->findOpponentsBox, "ButtonClose/Text", &race_texts::kClose},
+        {&Page()->findOpponentsBox, "ButtonRooms/Text", &race_texts::kRooms},
+        {&Page()->networkBox, "ButtonRanking/Text", &race_texts::kRanking},
+        {&Page()->networkBox, "InputNameRoom/Placeholder", &race_texts::kRoomNameHint},
+        {&Page()->networkBox, "ButtonJoinRandom/Text", &race_texts::kJoinAny},
+        {&Page()->roomBox, "ButtonKick/Text", &race_texts::kKick},
+        {&Page()->roomBox, "ButtonClose/Text", &race_texts::kLeave},
+    };
+    for (const Label& l : labels) {
+        engine::SceneObject* box = l.box->get();
+        ASSERT_NE(box, nullptr) << l.path;
+        box->setShown(true);
+        // "A/B": the first A anywhere in the box, then its child B.
+        const std::string path = l.path;
+        const std::size_t cut = path.find('/');
+        engine::SceneObject* target = box->findDescendant(path.substr(0, cut));
+        if (target && cut != std::string::npos) target = target->findChild(path.substr(cut + 1));
+        ASSERT_NE(target, nullptr) << l.path;
+        EXPECT_EQ(Text(target->get<engine::UiText>()), (*l.texts)[3]) << l.path;
+        box->setShown(false);
+    }
     Modules::indexLanguage = 0;
 }
 

@@ -2,6 +2,8 @@
 #include "online/text_loading.h"
 #include "pages_fixture.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_system.h"
 
 namespace {
 
@@ -168,6 +170,26 @@ TEST_F(RankingsPage, TabsShowTheirContainersAsTheTableSays) {
     // Without a social-network login the friends tab offers the login.
     EXPECT_TRUE(page().panelFBLogin->shownSelf());
     EXPECT_FALSE(page().panelLoadingA->shownSelf());
+}
+
+// The friends' rows come from a copy of the page's own list template, as the social controller makes
+// it; the list it hands over must start under the player's highlighted row, not slide over it.
+TEST_F(RankingsPage, TheFriendsListStartsUnderThePlayersOwnRow) {
+    OpenRankings();
+    page().ButtonTopFacebookClick();
+    engine::SceneObject& list = rt.copy(*page().listTempFriend, nullptr);
+    engine::SceneObject* content = list.findChild("Content");
+    ASSERT_NE(content, nullptr);
+    rt.copy(*content->findChild("Item"), content);
+    page().ShowFriendsList(&list);
+    RunSeconds(0.1f);
+    rt.system<engine::UiSystem>().rebuildLayouts();
+
+    // Pixels count up from the bottom of the screen.
+    const engine::UiRectF own = rankings.root->findDescendant("OwnFriend")->get<engine::UiRect>()->rectInPixels();
+    EXPECT_LE(list.get<engine::UiRect>()->rectInPixels().max().y, own.min.y) << "the list's top reaches into the player's row";
+    for (engine::SceneObject* row : content->children())
+        EXPECT_LE(row->get<engine::UiRect>()->rectInPixels().max().y, own.min.y) << "a friend's row covers the player's row";
 }
 
 TEST_F(RankingsPage, LeavingGoesHomeOrStraightIntoTheNextRun) {

@@ -158,7 +158,10 @@ TEST_F(TwoInRoom, ASpawnReachesTheOtherPlayerWithItsViewNumber) {
 
 TEST_F(TwoInRoom, SpawnsBeyondTheCapEndTheConnection) {
     for (int i = 0; i < 17; ++i) host.client.spawn("PreSyncServer", host.client.allocateViewId());
-    ASSERT_TRUE(PumpUntil({&host, &guest}, [&] { return host.Heard(Kind::disconnected) != nullptr; }));
+    // The guest hears the host leave after every spawn the room relayed before it, in order.
+    ASSERT_TRUE(PumpUntil({&host, &guest}, [&] {
+        return host.Heard(Kind::disconnected) != nullptr && guest.Heard(Kind::otherPlayerLeft) != nullptr;
+    }));
     EXPECT_NE(host.Heard(Kind::disconnected)->text.find("too many objects"), std::string::npos);
     int spawns = 0;
     for (const auto& e : guest.heard) spawns += e.kind == Kind::spawn;

@@ -2,43 +2,21 @@
 #include <memory>
 #include <string>
 
-#include <gtest/gtest.h>
-
+#include "../flow_main/booted_game.h"
 #include "../platform_services/temp_folder.h"
-#include "content/scenes/game_scenes.h"
-#include "flow/page_main_game.h"
-#include "platform/core/random.h"
-#include "platform/core/runtime.h"
-#include "platform/platform_services.h"
-#include "platform/services/fake_device_facts.h"
 #include "platform/services/file_preference_store.h"
-#include "platform/services/scripted_http_client.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_text.h"
-#include "state/modules.h"
-#include "state/save_load_data.h"
 
 // The whole game, headless, booted to its menu, with the profile in a real file, so a test can read
 // the profile back from disk as the next start of the program would. Pages are driven by taps on their
 // buttons through the engine's input, as a player's finger does.
-class PagesFixture : public ::testing::Test {
+class PagesFixture : public BootedGame {
 protected:
-    PagesFixture() {
-        SaveLoadData::khoaBiMat.clear();
+    PagesFixture() : BootedGame("device-pages", 11) {
         store = std::make_unique<engine::FilePreferenceStore>(folder.file("profile.prefs"));
         engine::services().preferences = store.get();
-        engine::services().device = &device;
-        engine::services().http = &http;
-        device.setDeviceId("device-pages");
-        device.setSystemLanguage("en");
-        engine::random::seed(11);
-        rt.input().setScreenSize({480, 800});
-        content::RegisterGameScenes(rt);
-    }
-    ~PagesFixture() override {
-        rt.setTimeScale(1);
-        engine::services() = {};
     }
 
     // Boots to the menu with `coins` in the stored profile and the tutorial already seen.
@@ -48,9 +26,7 @@ protected:
         Modules::SaveGameGuide();
         Modules::totalCoin = coins;
         Modules::SaveCoin();
-        rt.loadScene(std::string(content::kLoadingScene));
-        ASSERT_TRUE(RunUntil([&] { return PageMainGame::Find() && Modules::statusGame == StatusGame::menu && Modules::mainCharacter; }, 30));
-        Frames(2);
+        BootToMenu();
     }
 
     // The next start of the program: the profile file read afresh into defaults.
@@ -64,23 +40,6 @@ protected:
         Modules::listHeroUnlock.clear();
         Modules::listSkisUnlock.clear();
         Modules::LoadDataSave();
-    }
-
-    void Frame() {
-        http.poll();
-        rt.frame(1.0f / 60.0f);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
-    void Seconds(float s) { Frames(static_cast<int>(s * 60.0f + 0.5f)); }
-    template <class Done>
-    bool RunUntil(Done done, float limit) {
-        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
-            if (done()) return true;
-            Frame();
-        }
-        return done();
     }
 
     // The named object under `root` (depth first), failing the test when there is none.
@@ -109,7 +68,4 @@ protected:
 
     TempFolder folder;
     std::unique_ptr<engine::FilePreferenceStore> store;
-    engine::FakeDeviceFacts device;
-    engine::ScriptedHttpClient http;
-    engine::Runtime rt;
 };

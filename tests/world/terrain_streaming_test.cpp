@@ -196,6 +196,21 @@ TEST_F(StreetTest, SavedChainReplaysVariantsThenDrawsAgain) {
     EXPECT_TRUE(terrain->listCodeTerrain.empty());
 }
 
+// The menu shows the hero on the chain's first segment and the run starts there: a variant drawn for
+// that slot must be one the menu may show (the street's three-fence variant stood behind the title).
+TEST_F(StreetTest, TheSegmentTheHeroStandsOnTakesOnlyAMenuVariant) {
+    std::vector<SegmentKind> kinds = {{"A", 10, true, {"X"}, 100}, {"B", 10, true, {"Y"}, 100},
+                                      {"C", 10, true, {"X"}, 100}, {"D", 10}, {"E", 10}, {"F", 10},
+                                      {"X", 10, false}, {"Y", 10}};
+    Build(kinds, {{"A", "B", "C", "D", "E", "F", "X", "Y"}, {"A"}});
+    Modules::statusGame = StatusGame::menu;
+    terrain->ResetTerrain();
+    EXPECT_EQ(ChainCodes(), (std::vector<std::string>{"A", "Y", "X", "D"})) << "X may not stand first, later it may";
+    Modules::indexRunTerrain = 1;
+    terrain->ResetTerrain();
+    EXPECT_EQ(ChainCodes(), (std::vector<std::string>{"Y", "X", "D", "E"})) << "Y may stand first";
+}
+
 TEST_F(StreetTest, BonusRoadIsBuiltBackwardsAcceleratedAndTurnedRound) {
     std::vector<SegmentKind> kinds = {{"A", 10}, {"B", 10}, {"C", 10}, {"D", 10}};
     for (int i = 0; i < 7; ++i) kinds.push_back({"R" + std::to_string(i), 10});

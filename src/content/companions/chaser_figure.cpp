@@ -48,6 +48,7 @@ void Leg(engine::Runtime& rt, engine::SceneObject& hips, const Uniform& u, bool 
 engine::SceneObject& BuildChaserFigure(engine::Runtime& rt, engine::SceneObject& parent) {
     Uniform u;
     engine::SceneObject& model = Joint(rt, parent, "Model", {});
+    model.setLocalScale({kChaserScale, kChaserScale, kChaserScale});
     engine::SceneObject& hips = Joint(rt, model, "Hips", {0, 1.0f, 0});
     Visual(rt, hips, "Pelvis", shapes::box({0.52f, 0.24f, 0.3f}), u.trousers, {0, -0.02f, 0});
     Visual(rt, hips, "Belt", shapes::box({0.56f, 0.08f, 0.33f}), u.belt, {0, 0.1f, 0});

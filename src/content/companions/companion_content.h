@@ -26,9 +26,12 @@ const ChaserClips& ChaserAnimations();
 // Spawn point of the chaser (pointStartEnemyLeft) and its near / far depths: near is right behind the
 // hero, far is behind the follow camera, out of view. The chaser keeps its start offset from the hero,
 // so it runs half a lane to the side: straight behind, it stood between the camera and the hero and hid
-// him, above all during jumps.
-constexpr engine::Vec3 kChaserStart{2.3f, 0, -2.6f};
-constexpr float kChaserNearZ = -2.6f;
+// him, above all during jumps. He runs close behind and is built a little smaller than a hero
+// (kChaserScale): nearer the run camera than the hero, at full size he looked half as big again and
+// dwarfed him.
+constexpr engine::Vec3 kChaserStart{2.3f, 0, -1.8f};
+constexpr float kChaserNearZ = -1.8f;
+constexpr float kChaserScale = 0.78f;
 constexpr float kChaserFarZ = -26.0f;
 // The jointed figure (a "Model" child with hips, spine, head, arms and legs) under `parent`.
 engine::SceneObject& BuildChaserFigure(engine::Runtime& rt, engine::SceneObject& parent);

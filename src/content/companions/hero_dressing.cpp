@@ -9,6 +9,11 @@
 #include "platform/render/mesh_shapes.h"
 
 namespace content::companions {
+namespace {
+constexpr engine::Vec3 kSpareDeck{0.9f, 0.12f, 2.4f};  // the plain deck, before a skin swaps in its own
+constexpr engine::Vec3 kSpareScale{0.27f, 0.3f, 0.33f};
+constexpr float kSpareSlant = 32;  // degrees from upright, top towards the right shoulder
+}  // namespace
 
 engine::SceneObject& BuildShadowTemplate(engine::Runtime& rt) {
     engine::SceneObject& root = rt.createTemplate("FakeShadow");
@@ -32,12 +37,20 @@ ShadowFixed& AddHeroShadow(engine::Runtime& rt, engine::SceneObject& hero, engin
 CheckUseSkis& AddSpareBoard(engine::Runtime& rt, engine::SceneObject& hero, engine::SceneObject& boardBone,
                             engine::SceneObject& back) {
     // A small copy of the ridden deck strapped flat against the back, nose up: the skin below swaps in
-    // the full-size deck mesh, which lies along z, so the object turns it upright and scales it to the
-    // torso. At full size it stood out through the chest and swung up like a door when he ducked.
-    engine::SceneObject& spare = kit::Visual(rt, back, "SpareSkis", engine::shapes::box({0.9f, 0.12f, 2.4f}),
-                                             kit::Paint("SpareSkis", {0.9f, 0.3f, 0.2f}), {0, -0.04f, -0.03f},
-                                             {90, 0, 8});
-    spare.setLocalScale({0.3f, 0.3f, 0.26f});
+    // the full-size deck mesh, which lies along z, so the object turns it upright and scales it down.
+    // At full size it stood out through the chest and swung up like a door when he ducked. Slung
+    // across the back, longer than the torso is wide and outlined, it reads as a board from behind,
+    // not as a patch of the shirt.
+    engine::SceneObject& spare = kit::Visual(rt, back, "SpareSkis", engine::shapes::box(kSpareDeck),
+                                             kit::Paint("SpareSkis", {0.9f, 0.3f, 0.2f}), {0, -0.05f, -0.04f},
+                                             {});
+    // Upright first, then slanted in the plane of the back.
+    spare.setLocalRotation(engine::Quat::fromEuler({0, 0, kSpareSlant}) * engine::Quat::fromEuler({90, 0, 0}));
+    spare.setLocalScale(kSpareScale);
+    // The edge: a dark rim just behind the deck, a little wider and longer than the plain deck, so it
+    // shows round the outline whatever the board's colour and the shirt's.
+    kit::Visual(rt, spare, "Edge", engine::shapes::box(kSpareDeck + engine::Vec3{0.24f, -0.04f, 0.28f}),
+                kit::Paint("SpareSkisEdge", {0.08f, 0.08f, 0.1f}), {0, 0.05f, 0});
     engine::SceneObject& skin = rt.create("Skin", &spare);
     skin.add<ChangeMeshHoverboard>().listHoverboard = BoardSkins();
     auto& check = hero.add<CheckUseSkis>();

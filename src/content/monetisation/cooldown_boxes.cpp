@@ -2,6 +2,7 @@
 #include "content/flow/flow_look.h"
 #include "content/monetisation/monetisation_content.h"
 #include "content/scenes/scene_icons.h"
+#include "flow/button_status.h"
 #include "flow/local_text.h"
 #include "monetisation/cooldown_key.h"
 #include "monetisation/cooldown_skis.h"
@@ -23,8 +24,13 @@ engine::SceneObject& BuildBox(engine::Runtime& rt, engine::SceneObject& canvas, 
     box.textNumMenu = counter;
     engine::Handle<CooldownBox> self(&box);
 
-    engine::SceneObject& title = Node(rt, panel, "TextTitle", {0, 186}, {300, 52});
-    box.textTitle = &AddText(title, "", 34, kAccent);
+    // Clear of the close button at the top right; long titles shrink to fit.
+    engine::SceneObject& title = Node(rt, panel, "TextTitle", {-8, 186}, {270, 52});
+    engine::UiText& titleText = AddText(title, "", 34, kAccent);
+    titleText.bestFit = true;
+    titleText.bestFitMinSize = 20;
+    titleText.bestFitMaxSize = 34;
+    box.textTitle = &titleText;
     Button close = MakeButton(rt, panel, "ButtonClose", {162, 192}, {52, 52}, kStop, "", 0);
     Icon(rt, *close.object, "Icon", {0, 0}, 26, CrossSprite(), kText);
     close.button->addClickListener([self] {
@@ -56,6 +62,10 @@ engine::SceneObject& BuildBox(engine::Runtime& rt, engine::SceneObject& canvas, 
     view.label->object()->get<engine::UiRect>()->sizeDelta = {220, 60};
     Icon(rt, *view.object, "Icon", {-112, 0}, 38, CameraSprite(), kText);
     box.textStatus = view.label;
+    box.buttonViewAds = &view.object->addWith<ButtonStatus>([](ButtonStatus& s) {
+        s.enableColorBackground = kGo;
+        s.enableColorText = kText;
+    });
     view.button->addClickListener([self] {
         if (auto* b = self.get()) b->ButtonViewAdsClick();
     });

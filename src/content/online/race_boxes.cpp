@@ -3,6 +3,8 @@
 #include "content/online/race_parts.h"
 #include "content/scenes/scene_icons.h"
 #include "flow/local_text.h"
+#include "locale/local_label.h"
+#include "online/race_texts.h"
 #include "online/message_find_opponent.h"
 #include "online/message_result_online.h"
 #include "platform/animation/animation_clip.h"
@@ -17,11 +19,11 @@ namespace {
 
 // An avatar in a round frame with a caption under it.
 engine::UiImage& AvatarFrame(engine::Runtime& rt, engine::SceneObject& panel, const std::string& name, engine::Vec2 at,
-                             const std::string& caption) {
+                             const std::vector<std::string>& caption) {
     Icon(rt, panel, name + "Ring", at, 124, CircleSprite(), kPanelEdge);
     engine::UiImage& avatar = Icon(rt, panel, name, at, 112, icons::Avatar(), engine::Color::white());
     engine::SceneObject& label = Node(rt, panel, name + "Caption", {at.x, at.y - 86}, {150, 34});
-    AddText(label, caption, 22, kSoftText);
+    Localise(AddText(label, "", 22, kSoftText), caption);
     return avatar;
 }
 
@@ -50,8 +52,8 @@ FindOpponentBox BuildFindOpponentBox(engine::Runtime& rt, engine::SceneObject& c
 
     engine::SceneObject& title = Node(rt, panel, "TextFindOpponents", {0, 188}, {380, 50});
     engine::UiText& titleText = AddText(title, LocalText(AllLanguages::menuFindOpponents), 34, kAccent);
-    box.myAvatar = &AvatarFrame(rt, panel, "MyAvatar", {-110, 60}, "YOU");
-    box.enemyAvatar = &AvatarFrame(rt, panel, "EnemyAvatar", {110, 60}, "RIVAL");
+    box.myAvatar = &AvatarFrame(rt, panel, "MyAvatar", {-110, 60}, race_texts::kYou);
+    box.enemyAvatar = &AvatarFrame(rt, panel, "EnemyAvatar", {110, 60}, race_texts::kRival);
 
     // Between the two avatars: the spinner while searching, then the count 3, 2, 1, 0.
     box.iconLoading = &Spinner(rt, panel, {0, 60});
@@ -62,7 +64,8 @@ FindOpponentBox BuildFindOpponentBox(engine::Runtime& rt, engine::SceneObject& c
     number.setShown(false);
     box.numLoading = &number;
 
-    Button close = MakeButton(rt, panel, "ButtonClose", {0, -176}, {200, 60}, kStop, "CLOSE", 26);
+    Button close = MakeButton(rt, panel, "ButtonClose", {0, -176}, {200, 60}, kStop, "", 26);
+    Localise(*close.label, race_texts::kClose);
     close.button->addClickListener([self] {
         if (auto* b = self.get()) b->ButtonCloseBox();
     });

@@ -3,6 +3,8 @@
 #include "content/flow/flow_look.h"
 #include "content/online/race_parts.h"
 #include "flow/page_main_game.h"
+#include "locale/local_label.h"
+#include "online/race_texts.h"
 #include "online/message_find_opponent.h"
 #include "online/message_network.h"
 #include "online/message_room.h"
@@ -41,7 +43,8 @@ void BuildRaceObjects(engine::Runtime& rt, engine::SceneObject& boxes, PageMainG
     page.textFindOpponents = find.textFindOpponents;
 
     // The room list is reached from the matchmaking box: its search stops and the list opens.
-    look::Button rooms = look::MakeButton(rt, *find.panel, "ButtonRooms", {0, -100}, {200, 56}, look::kNeutral, "ROOMS", 24);
+    look::Button rooms = look::MakeButton(rt, *find.panel, "ButtonRooms", {0, -100}, {200, 56}, look::kNeutral, "", 24);
+    Localise(*rooms.label, race_texts::kRooms);
     engine::Handle<MessageFindOpponent> findBox(find.box);
     engine::Handle<MessageNetwork> listBox(network.box);
     rooms.button->addClickListener([findBox, listBox] {

@@ -2,6 +2,8 @@
 #include "content/online/race_parts.h"
 #include "content/scenes/scene_icons.h"
 #include "flow/page_main_game.h"
+#include "locale/local_label.h"
+#include "online/race_texts.h"
 #include "online/color_bg_win_lose.h"
 #include "online/run_effect_view_enemy.h"
 #include "platform/animation/animation_clip.h"
@@ -51,7 +53,7 @@ engine::UiImage* BuildRacePanel(engine::Runtime& rt, PageMainGame& page) {
     race.avatarEnemy = &AddImage(avatar, icons::Avatar(), engine::Color::white());
     race.avatarEnemy->raycastTarget = false;
     engine::SceneObject& vs = Node(rt, *panel, "Rival", {16, 0}, {110, 40});
-    AddText(vs, "RIVAL", 20, kText, "Title", engine::UiAlignment::middleLeft);
+    Localise(AddText(vs, "", 20, kText, "Title", engine::UiAlignment::middleLeft), race_texts::kRival);
     engine::SceneObject& loading = Node(rt, *panel, "ImageLoading", {78, 0}, {16, 16});
     AddImage(loading, CircleSprite(), kGo).raycastTarget = false;
     auto pulse = std::make_shared<engine::AnimationClip>("Pulse", 0.8f);

@@ -3,6 +3,9 @@
 #include "content/online/race_parts.h"
 #include "content/scenes/scene_icons.h"
 #include "flow/button_status.h"
+#include "locale/all_languages.h"
+#include "locale/local_label.h"
+#include "online/race_texts.h"
 #include "online/button_room.h"
 #include "online/message_network.h"
 #include "online/message_room.h"
@@ -19,15 +22,16 @@ constexpr engine::Color kPlaceholder{0.55f, 0.62f, 0.80f, 1};
 
 // A labelled one-line text field.
 engine::UiTextInput& Field(engine::Runtime& rt, engine::SceneObject& panel, const std::string& name, float y,
-                           const std::string& label, const std::string& hint) {
+                           const race_texts::Texts& label, const race_texts::Texts& hint) {
     engine::SceneObject& caption = Node(rt, panel, name + "Label", {-130, y}, {120, 40});
-    AddText(caption, label, 20, kSoftText, "Title", engine::UiAlignment::middleLeft);
+    Localise(AddText(caption, "", 20, kSoftText, "Title", engine::UiAlignment::middleLeft), label);
     engine::SceneObject& field = Node(rt, panel, name, {60, y}, {250, 44});
     AddImage(field, RoundedSprite(), kField);
     engine::SceneObject& text = Node(rt, field, "Text", {0, 0}, {230, 40});
     engine::UiText& shown = AddText(text, "", 22, kText, "Body", engine::UiAlignment::middleLeft);
     engine::SceneObject& hold = Node(rt, field, "Placeholder", {0, 0}, {230, 40});
-    engine::UiText& placeholder = AddText(hold, hint, 22, kPlaceholder, "Body", engine::UiAlignment::middleLeft);
+    engine::UiText& placeholder = AddText(hold, "", 22, kPlaceholder, "Body", engine::UiAlignment::middleLeft);
+    Localise(placeholder, hint, &AllLanguages::listFontLangB);
     auto& input = field.add<engine::UiTextInput>();
     input.textComponent = &shown;
     input.placeholder = &placeholder;
@@ -95,18 +99,22 @@ NetworkBox BuildNetworkBox(engine::Runtime& rt, engine::SceneObject& canvas) {
     engine::Handle<MessageNetwork> self(&box);
 
     // Tabs.
-    Button roomsTab = MakeButton(rt, panel, "ButtonNetwork", {-105, 300}, {200, 56}, kNeutral, "ROOMS", 24);
-    Button rankTab = MakeButton(rt, panel, "ButtonRanking", {105, 300}, {200, 56}, kNeutral, "RANKING", 24);
+    Button roomsTab = MakeButton(rt, panel, "ButtonNetwork", {-105, 300}, {200, 56}, kNeutral, "", 24);
+    Button rankTab = MakeButton(rt, panel, "ButtonRanking", {105, 300}, {200, 56}, kNeutral, "", 24);
+    Localise(*roomsTab.label, race_texts::kRooms);
+    Localise(*rankTab.label, race_texts::kRanking);
     Bind(roomsTab, self, &MessageNetwork::ButtonNetwork);
     Bind(rankTab, self, &MessageNetwork::ButtonRanking);
 
     // Rooms tab.
     engine::SceneObject& network = Node(rt, panel, "PanelNetwork", {0, -30}, {420, 600});
     box.panelNetwork = &network;
-    box.inputNamePlay = &Field(rt, network, "InputNamePlay", 250, "Your name", "Race name");
-    box.inputNameRoom = &Field(rt, network, "InputNameRoom", 196, "Room", "Room name");
-    Button create = MakeButton(rt, network, "ButtonCreateRoom", {-102, 136}, {196, 54}, kGo, "CREATE", 22);
-    Button random = MakeButton(rt, network, "ButtonJoinRandom", {102, 136}, {196, 54}, kAccent, "JOIN ANY", 22);
+    box.inputNamePlay = &Field(rt, network, "InputNamePlay", 250, race_texts::kYourName, race_texts::kRaceNameHint);
+    box.inputNameRoom = &Field(rt, network, "InputNameRoom", 196, race_texts::kRoom, race_texts::kRoomNameHint);
+    Button create = MakeButton(rt, network, "ButtonCreateRoom", {-102, 136}, {196, 54}, kGo, "", 22);
+    Button random = MakeButton(rt, network, "ButtonJoinRandom", {102, 136}, {196, 54}, kAccent, "", 22);
+    Localise(*create.label, race_texts::kCreate);
+    Localise(*random.label, race_texts::kJoinAny);
     random.label->color = {0.10f, 0.10f, 0.20f, 1};
     Bind(create, self, &MessageNetwork::ButtonCreateRoom);
     Bind(random, self, &MessageNetwork::ButtonJoinRandom);
@@ -118,7 +126,7 @@ NetworkBox BuildNetworkBox(engine::Runtime& rt, engine::SceneObject& canvas) {
     RoomRow(rt, list, root).setShown(false);
     box.contentFullA = &contentA;
     engine::SceneObject& loadingA = Node(rt, network, "LoadingTextA", {0, -80}, {400, 60});
-    AddText(loadingA, "Loading...", 26, kSoftText);
+    Localise(AddText(loadingA, "", 26, kSoftText), race_texts::kLoading);
     box.loadingTextA = &loadingA;
 
     // Ranking tab.
@@ -128,7 +136,7 @@ NetworkBox BuildNetworkBox(engine::Runtime& rt, engine::SceneObject& canvas) {
     box.listTempMultiPlayer = &RankingList(rt, contentB);
     box.pointListMultiPlayer = {0, -6};
     engine::SceneObject& loadingB = Node(rt, ranking, "LoadingTextB", {0, 0}, {400, 60});
-    AddText(loadingB, "Loading...", 26, kSoftText);
+    Localise(AddText(loadingB, "", 26, kSoftText), race_texts::kLoading);
     box.loadingTextB = &loadingB;
     box.panelRanking = &ranking;
     ranking.setShown(false);
@@ -141,7 +149,8 @@ NetworkBox BuildNetworkBox(engine::Runtime& rt, engine::SceneObject& canvas) {
     quick.setShown(false);
     box.quickMessageBox = &quick;
 
-    Button close = MakeButton(rt, panel, "ButtonClose", {0, -318}, {180, 50}, kStop, "CLOSE", 22);
+    Button close = MakeButton(rt, panel, "ButtonClose", {0, -318}, {180, 50}, kStop, "", 22);
+    Localise(*close.label, race_texts::kClose);
     Bind(close, self, &MessageNetwork::ButtonCloseBox);
 
     flow_anim::AddBoxAnimations(root);
@@ -157,18 +166,21 @@ RoomBox BuildRoomBox(engine::Runtime& rt, engine::SceneObject& canvas) {
     engine::SceneObject& title = Node(rt, panel, "TextTitleMessage", {0, 140}, {360, 50});
     box.textTitleMessage = &AddText(title, "", 30, kAccent);
     engine::SceneObject& versus = Node(rt, panel, "Versus", {0, 80}, {360, 36});
-    AddText(versus, "against", 20, kSoftText, "Body");
+    Localise(AddText(versus, "", 20, kSoftText, "Body"), race_texts::kAgainst, &AllLanguages::listFontLangB);
     engine::SceneObject& name = Node(rt, panel, "NameCompetitor", {0, 36}, {360, 50});
-    box.nameCompetitor = &AddText(name, "COMPETITOR", 30, kText);
-    Button kick = MakeButton(rt, panel, "ButtonKick", {-95, -50}, {170, 58}, kStop, "KICK", 24);
-    Button start = MakeButton(rt, panel, "ButtonStart", {95, -50}, {170, 58}, kGo, "START", 24);
+    box.nameCompetitor = &AddText(name, "", 30, kText);  // MessageRoom names the competitor
+    Button kick = MakeButton(rt, panel, "ButtonKick", {-95, -50}, {170, 58}, kStop, "", 24);
+    Button start = MakeButton(rt, panel, "ButtonStart", {95, -50}, {170, 58}, kGo, "", 24);
+    Localise(*kick.label, race_texts::kKick);
+    Localise(*start.label, race_texts::kStart);
     kick.object->addWith<ButtonStatus>([](ButtonStatus& s) { s.enableColorBackground = kStop; });
     start.object->addWith<ButtonStatus>([](ButtonStatus& s) { s.enableColorBackground = kGo; });
     box.butKick = kick.object;
     box.butStart = start.object;
     Bind(kick, self, &MessageRoom::ButtonKick);
     Bind(start, self, &MessageRoom::ButtonStart);
-    Button close = MakeButton(rt, panel, "ButtonClose", {0, -135}, {180, 52}, kNeutral, "LEAVE", 22);
+    Button close = MakeButton(rt, panel, "ButtonClose", {0, -135}, {180, 52}, kNeutral, "", 22);
+    Localise(*close.label, race_texts::kLeave);
     Bind(close, self, &MessageRoom::ButtonClose);
     flow_anim::AddBoxAnimations(root);
     root.setShown(false);

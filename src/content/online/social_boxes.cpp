@@ -9,6 +9,7 @@
 #include "online/message_request_dialog.h"
 #include "online/message_share_dialog.h"
 #include "online/message_share_fb.h"
+#include "locale/local_label.h"
 #include "online/social_texts.h"
 #include "platform/platform_services.h"
 #include "platform/ui/ui_canvas.h"
@@ -46,7 +47,7 @@ void OnClick(look::Button& button, engine::Handle<Box> self, void (Box::*action)
 // The small caption that says which network a screen belongs to.
 void NetworkTag(engine::Runtime& rt, engine::SceneObject& panel, float y) {
     engine::SceneObject& tag = look::Node(rt, panel, "TextNetwork", {0, y}, {360, 26});
-    look::AddText(tag, LocalText(social_texts::kNetworkName), 18, kNetworkTag, "Body");
+    Localise(look::AddText(tag, "", 18, kNetworkTag, "Body"), social_texts::kNetworkName, &AllLanguages::listFontLangB);
 }
 
 engine::UiTextInput& TextField(engine::Runtime& rt, engine::SceneObject& panel, const std::string& name,
@@ -165,9 +166,11 @@ MessageShareDialog& BuildShareDialog(engine::Runtime& rt, engine::SceneObject& c
     engine::SceneObject& link = look::Node(rt, card, "Link", {0, -72}, {340, 26});
     box.textLink = &look::AddText(link, "", 15, kNetworkTag, "Body");
     box.textStatus = &StatusLine(rt, panel, -98);
-    look::Button post = look::MakeButton(rt, panel, "ButtonPost", {-95, -160}, {170, 62}, look::kGo, LocalText(social_texts::kShareButton), 26);
+    look::Button post = look::MakeButton(rt, panel, "ButtonPost", {-95, -160}, {170, 62}, look::kGo, "", 26);
+    Localise(*post.label, social_texts::kShareButton);
     OnClick(post, self, &MessageShareDialog::ButtonPostClick);
-    look::Button cancel = look::MakeButton(rt, panel, "ButtonCancelShare", {95, -160}, {170, 62}, look::kNeutral, LocalText(AllLanguages::menuCancel), 24);
+    look::Button cancel = look::MakeButton(rt, panel, "ButtonCancelShare", {95, -160}, {170, 62}, look::kNeutral, "", 24);
+    Localise(*cancel.label, AllLanguages::menuCancel);
     OnClick(cancel, self, &MessageShareDialog::ButtonCancelClick);
     flow_anim::AddBoxAnimations(root);
     root.setShown(false);
@@ -189,9 +192,11 @@ MessageRequestDialog& BuildRequestDialog(engine::Runtime& rt, engine::SceneObjec
     box.inputNames = &TextField(rt, panel, "InputNames", {0, -18}, std::string("Ann, Leo"));
     box.inputNames->characterLimit = 0;
     box.textStatus = &StatusLine(rt, panel, -86);
-    look::Button send = look::MakeButton(rt, panel, "ButtonSend", {-95, -160}, {170, 62}, look::kGo, LocalText(social_texts::kRequestButton), 26);
+    look::Button send = look::MakeButton(rt, panel, "ButtonSend", {-95, -160}, {170, 62}, look::kGo, "", 26);
+    Localise(*send.label, social_texts::kRequestButton);
     OnClick(send, self, &MessageRequestDialog::ButtonSendClick);
-    look::Button cancel = look::MakeButton(rt, panel, "ButtonCancelRequest", {95, -160}, {170, 62}, look::kNeutral, LocalText(AllLanguages::menuCancel), 24);
+    look::Button cancel = look::MakeButton(rt, panel, "ButtonCancelRequest", {95, -160}, {170, 62}, look::kNeutral, "", 24);
+    Localise(*cancel.label, AllLanguages::menuCancel);
     OnClick(cancel, self, &MessageRequestDialog::ButtonCancelClick);
     flow_anim::AddBoxAnimations(root);
     root.setShown(false);
@@ -202,7 +207,10 @@ MessageRequestDialog& BuildRequestDialog(engine::Runtime& rt, engine::SceneObjec
 
 void BuildNetworkScreens(engine::Runtime& rt, FacebookController& controller) {
     engine::SceneObject& canvas = rt.create("SocialNetworkScreens");
-    canvas.addWith<engine::UiCanvas>([](engine::UiCanvas& c) { c.sortingOrder = 15; });
+    canvas.addWith<engine::UiCanvas>([](engine::UiCanvas& c) {
+        c.sortingOrder = 15;
+        c.fitInside = true;  // any window shape keeps the whole layout
+    });
     canvas.add<engine::UiRect>();
     engine::SocialNetwork* network = engine::services().social;
     controller.loginBox = &BuildLoginBox(rt, canvas, network ? network->pictureCount() : 6);

@@ -37,9 +37,10 @@ constexpr float kListBottom = 100;    // above the bottom bar
 engine::SceneObject& ScrollList(engine::Runtime& rt, engine::SceneObject& panel, const std::string& name) {
     engine::SceneObject& view = look::Node(rt, panel, name, {0, 0}, {0, 0});
     auto* vr = view.get<engine::UiRect>();
-    vr->anchorMin = {0, 0};
-    vr->anchorMax = {1, 1};
-    vr->sizeDelta = {-32, kListTop - kListBottom};
+    // As wide as its rows, so a landscape window does not stretch the list past them.
+    vr->anchorMin = {0.5f, 0};
+    vr->anchorMax = {0.5f, 1};
+    vr->sizeDelta = {kRowWidth, kListTop - kListBottom};
     vr->anchoredPosition = {0, (kListBottom + kListTop) / 2};
     look::AddImage(view, nullptr, Color(0, 0, 0, 0.001f));  // catches drags between rows
     engine::SceneObject& content = look::Node(rt, view, "Content", {0, 0}, {0, 0});

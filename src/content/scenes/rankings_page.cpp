@@ -30,6 +30,7 @@ constexpr Color kOwnRow{1.0f, 0.86f, 0.42f, 1};
 constexpr float kRowHeight = 50;
 constexpr Vec2 kListSize{440, 292};
 constexpr float kSheetTop = 175;  // canvas y where the lists' sheet begins
+constexpr float kOwnFriendY = 124;  // the player's own row in the friends tab, under its header
 
 void Bind(engine::UiButton* button, PageAchievement& page, Action action) {
     engine::Handle<PageAchievement> target(&page);
@@ -69,6 +70,19 @@ RowTexts Row(engine::Runtime& rt, engine::SceneObject& row, Color back) {
     return {&look::AddText(index, "1", 24, kRowText),
             &look::AddText(name, "", 22, kRowText, "Body", engine::UiAlignment::middleLeft),
             &look::AddText(score, "0", 24, kRowText, "Title", engine::UiAlignment::middleRight), &picture};
+}
+
+// The sky above the sheet's top edge (kSheetTop over the centre) or the sheet below it, stretched to
+// the canvas's edges, which lie beyond the layout in a window of another shape than 480 x 800.
+engine::SceneObject& Band(engine::Runtime& rt, engine::SceneObject& root, const std::string& name, bool above,
+                          engine::Color color) {
+    engine::SceneObject& band = look::Node(rt, root, name, {0, kSheetTop}, {0, above ? -kSheetTop : kSheetTop});
+    auto* r = band.get<engine::UiRect>();
+    r->anchorMin = {0, above ? 0.5f : 0.0f};
+    r->anchorMax = {1, above ? 1.0f : 0.5f};
+    r->pivot = {0.5f, above ? 0.0f : 1.0f};
+    look::AddImage(band, nullptr, color);
+    return band;
 }
 
 // A list template: a scroll view whose "Content" stacks rows copied from its one row "Item".
@@ -126,8 +140,7 @@ engine::SceneObject& TabContainer(engine::Runtime& rt, engine::SceneObject& root
 }
 
 void BuildTop(engine::Runtime& rt, engine::SceneObject& root, PageAchievement& page) {
-    engine::SceneObject& sky = look::Node(rt, root, "Sky", {0, (400 + kSheetTop) / 2}, {480, 400 - kSheetTop});
-    look::AddImage(sky, nullptr, kSky);
+    Band(rt, root, "Sky", true, kSky);
 
     look::Button home = look::MakeButton(rt, root, "ButtonHome", {-196, 362}, {64, 56}, look::kNeutral, "", 0);
     look::Icon(rt, *home.object, "Icon", {0, 0}, 36, look::HouseSprite(), look::kText);
@@ -160,8 +173,7 @@ void BuildTop(engine::Runtime& rt, engine::SceneObject& root, PageAchievement& p
 }
 
 void BuildTabs(engine::Runtime& rt, engine::SceneObject& root, PageAchievement& page) {
-    engine::SceneObject& sheet = look::Node(rt, root, "Sheet", {0, (kSheetTop - 400) / 2}, {480, 400 + kSheetTop});
-    look::AddImage(sheet, nullptr, kSheet);
+    Band(rt, root, "Sheet", false, kSheet);
 
     struct TabButton {
         const char* name;
@@ -195,7 +207,9 @@ void BuildTabs(engine::Runtime& rt, engine::SceneObject& root, PageAchievement& 
     page.parentListWorld = &world;
     page.parentListMultiplayer = &race;
     const engine::Vec3 listPoint{0, -12, 0};
-    page.pointListFriend = page.pointListCountry = page.pointListWorld = page.pointListMultiplayer = listPoint;
+    page.pointListCountry = page.pointListWorld = page.pointListMultiplayer = listPoint;
+    // The friends' list starts under the player's own row, which tops that tab.
+    page.pointListFriend = {0, kOwnFriendY - kRowHeight / 2 - 4 - kListSize.y / 2, 0};
     page.listTempFriend = &ListTemplate(rt, "ListTopFriend");
     page.listTempCountry = &ListTemplate(rt, "ListTopCountry");
     page.listTempWorld = &ListTemplate(rt, "ListTopWorld");
@@ -208,7 +222,7 @@ void BuildTabs(engine::Runtime& rt, engine::SceneObject& root, PageAchievement& 
     page.panelOwnMultiplayer = &OwnPlace(rt, race, "OwnMultiplayer");
 
     // Friends: the player's own row on top, then the login panel until the social network is in.
-    engine::SceneObject& own = look::Node(rt, friends, "OwnFriend", {0, 124}, {kListSize.x, kRowHeight});
+    engine::SceneObject& own = look::Node(rt, friends, "OwnFriend", {0, kOwnFriendY}, {kListSize.x, kRowHeight});
     RowTexts ownTexts = Row(rt, own, kOwnRow);
     page.fbIndex = ownTexts.index;
     page.fbName = ownTexts.name;

@@ -9,6 +9,7 @@
 #include "platform/desktop/window_recorder.h"
 #include "platform/log.h"
 #include "platform/render/render_settings.h"
+#include "platform/ui/ui_opaque_cover.h"
 #include "platform/ui/ui_system.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/browser_font_fetcher.h"
@@ -101,8 +102,23 @@ void DesktopApp::refreshSize() {
 
 void DesktopApp::render() {
     if (!scene_ || !ui_) return;
-    scene_->render(rt_, drawable_);
-    ui_->render(rt_, drawable_);
+    auto* ui = rt_.findSystem<UiSystem>();
+    static const std::vector<UiDrawItem> kNoUi;
+    const std::vector<UiDrawItem>& items = ui ? ui->collectDrawList() : kNoUi;
+    // A page that hides the whole window: the street under it costs nothing.
+    const std::optional<std::size_t> cover = LastOpaqueCover(items, drawable_);
+    if (cover)
+        scene_->clear(rt_, drawable_);
+    else
+        scene_->render(rt_, drawable_);
+    ui_->draw(items, drawable_, cover.value_or(0));
+}
+
+gl::FrameStats DesktopApp::lastFrameStats() const {
+    gl::FrameStats stats;
+    if (scene_) stats += scene_->lastFrameStats();
+    if (ui_) stats += ui_->lastFrameStats();
+    return stats;
 }
 
 void DesktopApp::toggleFullscreen() {

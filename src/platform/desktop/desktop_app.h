@@ -67,6 +67,8 @@ public:
     // Valid after a successful init().
     SceneRenderer& sceneRenderer() { return *scene_; }
     UiRenderer& uiRenderer() { return *ui_; }
+    // What the last drawn frame asked of GL: the scene, its model views and the UI.
+    gl::FrameStats lastFrameStats() const;
     const std::string& glRenderer() const { return glRenderer_; }
     // The window's recorder (with recordingsFolder set), or none. The caller installs it where the
     // game finds it.

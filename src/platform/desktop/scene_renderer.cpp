@@ -103,6 +103,7 @@ ShaderProgram& SceneRenderer::use(ShaderProgram& program) {
     if (current_ != &program) {
         program.use();
         current_ = &program;
+        ++stats_.programChanges;
     }
     return program;
 }
@@ -122,6 +123,7 @@ ShaderProgram& SceneRenderer::useMaterial(const Material& m, const RenderSetting
         program.set("uUvOffset", Vec2{m.getFloat("_Rotation") / 360.0f, 0});
         ActiveTexture(TEXTURE0);
         BindTexture(TEXTURE_2D, materialTexture(m));
+        ++stats_.textureBinds;
     }
     if (m.doubleSided())
         Disable(CULL_FACE);
@@ -142,7 +144,7 @@ void SceneRenderer::draw(const DrawItem& item, const RenderSettings& s) {
     if (gpu.indexCount == 0) return;
     BindVertexArray(gpu.vao);
     DrawElements(TRIANGLES, gpu.indexCount, UNSIGNED_INT, nullptr);
-    ++drawn_;
+    stats_.countDraw(static_cast<std::size_t>(gpu.indexCount));
 }
 
 void SceneRenderer::drawParticles(Runtime& rt, const Camera& camera, const RenderSettings& s) {
@@ -190,20 +192,28 @@ void SceneRenderer::drawParticles(Runtime& rt, const Camera& camera, const Rende
     program.set("uBendOn", 1.0f);
     ActiveTexture(TEXTURE0);
     BindTexture(TEXTURE_2D, particleTexture_);
+    ++stats_.textureBinds;
     Disable(CULL_FACE);
     const auto& gpu = meshes_.get(particles_);
     BindVertexArray(gpu.vao);
     DrawElements(TRIANGLES, gpu.indexCount, UNSIGNED_INT, nullptr);
+    stats_.countDraw(static_cast<std::size_t>(gpu.indexCount));
 }
 
-void SceneRenderer::render(Runtime& rt, Vec2 viewport) {
-    drawn_ = 0;
+void SceneRenderer::clear(Runtime& rt, Vec2 viewport) {
+    stats_ = {};
+    if (++frames_ % 120 == 0) meshes_.sweep();
     Viewport(0, 0, static_cast<GLsizei>(viewport.x), static_cast<GLsizei>(viewport.y));
     DepthMask(1);
     Camera* camera = Camera::mainIn(rt);
-    Color clear = camera ? camera->clearColor : Color::black();
-    ClearColor(clear.r, clear.g, clear.b, 1);
+    Color c = camera ? camera->clearColor : Color::black();
+    ClearColor(c.r, c.g, c.b, 1);
     Clear(COLOR_BUFFER_BIT | DEPTH_BUFFER_BIT);
+}
+
+void SceneRenderer::render(Runtime& rt, Vec2 viewport) {
+    clear(rt, viewport);
+    Camera* camera = Camera::mainIn(rt);
     if (!camera) return;
 
     auto& settings = rt.system<RenderSettings>();
@@ -214,6 +224,7 @@ void SceneRenderer::render(Runtime& rt, Vec2 viewport) {
     setFrameUniforms(textured_, rt, *camera, settings, aspect);
     setFrameUniforms(program_, rt, *camera, settings, aspect);
     current_ = &program_;
+    stats_.programChanges += 2;
     // Meshes face outwards by the right-hand rule in the game's left-handed axes, which the z flip of
     // the projection turns into clockwise on screen.
     FrontFace(CW);
@@ -230,8 +241,6 @@ void SceneRenderer::render(Runtime& rt, Vec2 viewport) {
     drawParticles(rt, *camera, settings);
     DepthMask(1);
     BindVertexArray(0);
-
-    if (++frames_ % 120 == 0) meshes_.sweep();
 }
 
 }  // namespace engine

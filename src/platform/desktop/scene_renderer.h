@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/desktop/gl/frame_stats.h"
 #include "platform/desktop/gl/gpu_mesh_cache.h"
 #include "platform/desktop/gl/shader_program.h"
 #include "platform/desktop/gl/texture_cache.h"
@@ -33,10 +34,13 @@ public:
     bool init(const char* shaderHeader, std::string& error);
     // Clears to the main camera's colour (black without a camera) and draws.
     void render(Runtime& rt, Vec2 viewportPixels);
+    // Only clears, as render() does: for frames where the UI hides the whole window.
+    void clear(Runtime& rt, Vec2 viewportPixels);
     // Draws a UiModelView item's objects inside its rect (and its clip), over what is drawn already.
     void drawModelView(const UiDrawItem& item, Vec2 viewportPixels);
 
-    std::size_t drawnLastFrame() const { return drawn_; }
+    // Everything this renderer asked of GL since the last render(), model views included.
+    const gl::FrameStats& lastFrameStats() const { return stats_; }
     std::size_t culledLastFrame() const { return list_.culled; }
 
 private:
@@ -64,7 +68,7 @@ private:
     std::shared_ptr<Mesh> particles_ = std::make_shared<Mesh>();
     gl::GLuint particleTexture_ = 0;
     std::vector<ViewPart> viewOpaque_, viewTransparent_;
-    std::size_t drawn_ = 0;
+    gl::FrameStats stats_;
     std::uint64_t frames_ = 0;
 };
 

@@ -81,6 +81,8 @@ void SceneRenderer::drawModelView(const UiDrawItem& item, Vec2 viewport) {
     Clear(DEPTH_BUFFER_BIT);
 
     program_.use();
+    current_ = &program_;
+    ++stats_.programChanges;
     program_.set("uView", Mat4::trs({0, 0, view->viewerDistance}, Quat{}, Vec3::one()));
     program_.set("uProjection", ViewProjection(centre, item.pixelScale, view->viewerDistance, viewport));
     program_.set("uBend", Color{0, 0, 0, 0});
@@ -108,7 +110,7 @@ void SceneRenderer::drawModelView(const UiDrawItem& item, Vec2 viewport) {
         if (gpu.indexCount == 0) return;
         BindVertexArray(gpu.vao);
         DrawElements(TRIANGLES, gpu.indexCount, UNSIGNED_INT, nullptr);
-        ++drawn_;
+        stats_.countDraw(static_cast<std::size_t>(gpu.indexCount));
     };
     Disable(BLEND);
     for (const ViewPart& part : viewOpaque_) drawPart(part);

@@ -70,12 +70,6 @@ bool UiRenderer::init(const char* header, std::string& error) {
     return true;
 }
 
-void UiRenderer::render(Runtime& rt, Vec2 viewport) {
-    auto* ui = rt.findSystem<UiSystem>();
-    if (!ui) return;
-    draw(ui->collectDrawList(), viewport);
-}
-
 UiRenderer::Batch& UiRenderer::batchFor(GLuint texture, bool coverage, const UiDrawItem& item) {
     if (!batches_.empty()) {
         Batch& last = batches_.back();
@@ -270,10 +264,11 @@ void UiRenderer::addText(const UiDrawItem& item) {
     }
 }
 
-void UiRenderer::build(const std::vector<UiDrawItem>& items) {
+void UiRenderer::build(const std::vector<UiDrawItem>& items, std::size_t first) {
     vertices_.clear();
     batches_.clear();
-    for (const auto& item : items) {
+    for (std::size_t i = first; i < items.size(); ++i) {
+        const UiDrawItem& item = items[i];
         if (item.kind == UiDrawItem::Kind::image && item.image)
             addImage(item);
         else if (item.kind == UiDrawItem::Kind::text && item.text)
@@ -305,6 +300,7 @@ void UiRenderer::beginUiState(Vec2 viewport) {
     Enable(BLEND);
     BlendFuncSeparate(SRC_ALPHA, ONE_MINUS_SRC_ALPHA, ONE, ONE_MINUS_SRC_ALPHA);
     program_.use();
+    ++stats_.programChanges;
     program_.set("uScreen", viewport);
     program_.set("uTexture", 0);
     ActiveTexture(TEXTURE0);
@@ -312,14 +308,15 @@ void UiRenderer::beginUiState(Vec2 viewport) {
     BindBuffer(ARRAY_BUFFER, vbo_);
 }
 
-void UiRenderer::draw(const std::vector<UiDrawItem>& items, Vec2 viewport) {
+void UiRenderer::draw(const std::vector<UiDrawItem>& items, Vec2 viewport, std::size_t first) {
     ++frame_;
+    stats_ = {};
     // A font that arrived covers characters drawn as boxes so far: every text is laid out again.
     if (fonts_.refresh()) atlas_.reset();
     const std::uint64_t generation = atlas_.generation();
-    build(items);
+    build(items, first);
     // A full atlas is reset in the middle of a layout, which spoils the quads made before it: once more.
-    if (atlas_.generation() != generation) build(items);
+    if (atlas_.generation() != generation) build(items, first);
     if (frame_ % 120 == 0)
         for (auto it = layouts_.begin(); it != layouts_.end();)
             it = frame_ - it->second.lastFrame > 120 ? layouts_.erase(it) : std::next(it);
@@ -344,8 +341,10 @@ void UiRenderer::draw(const std::vector<UiDrawItem>& items, Vec2 viewport) {
             Disable(SCISSOR_TEST);
         }
         BindTexture(TEXTURE_2D, b.texture);
+        ++stats_.textureBinds;
         program_.set("uCoverage", b.coverage ? 1.0f : 0.0f);
         DrawArrays(TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+        stats_.countDraw(b.count);
     }
     Disable(SCISSOR_TEST);
     BindVertexArray(0);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/gl/frame_stats.h"
 #include "platform/desktop/gl/shader_program.h"
 #include "platform/desktop/gl/texture_cache.h"
 #include "platform/desktop/text/font_library.h"
@@ -14,7 +15,6 @@
 
 namespace engine {
 
-class Runtime;
 class TextMeasurer;
 
 // Draws the UI draw list on top of the scene: images as tinted textured quads (whole, 9-sliced or
@@ -28,9 +28,11 @@ public:
     UiRenderer& operator=(const UiRenderer&) = delete;
 
     bool init(const char* shaderHeader, std::string& error);
-    // Collects the runtime's UI draw list (when it has a UI) and draws it over the frame.
-    void render(Runtime& rt, Vec2 viewportPixels);
-    void draw(const std::vector<UiDrawItem>& items, Vec2 viewportPixels);
+    // Draws a UI draw list over the frame, from item `first` on (what lies under a full-window cover
+    // is skipped by the caller).
+    void draw(const std::vector<UiDrawItem>& items, Vec2 viewportPixels, std::size_t first = 0);
+    // What the last draw() asked of GL, model views excepted (their renderer counts those).
+    const gl::FrameStats& lastFrameStats() const { return stats_; }
 
     // Draws the 3D objects of a model item (UiModelView) in its place in the UI order; the UI state is
     // set up again afterwards, so the drawer may change any GL state but the framebuffer.
@@ -61,7 +63,7 @@ private:
         std::uint64_t lastFrame = 0;
     };
 
-    void build(const std::vector<UiDrawItem>& items);
+    void build(const std::vector<UiDrawItem>& items, std::size_t first);
     void addImage(const UiDrawItem& item);
     void addText(const UiDrawItem& item);
     const text::TextLayout& layoutFor(const UiDrawItem& item, float width, float height);
@@ -87,6 +89,7 @@ private:
     std::map<std::string, CachedLayout> layouts_;
     std::uint64_t frame_ = 0;
     ModelDrawer modelDrawer_;
+    gl::FrameStats stats_;
 };
 
 }  // namespace engine

@@ -7,7 +7,10 @@ namespace engine::overlay {
 
 SceneObject& Root(Runtime& rt, const std::string& name, int sortingOrder, const OverlayLook& look, Backdrop backdrop) {
     SceneObject& root = rt.create(name);
-    root.addWith<UiCanvas>([&](UiCanvas& c) { c.sortingOrder = sortingOrder; });
+    root.addWith<UiCanvas>([&](UiCanvas& c) {
+        c.sortingOrder = sortingOrder;
+        c.fitInside = true;  // the panel stays whole in a window of any shape
+    });
     root.add<UiRect>();
     root.keepAcrossSceneLoads();
     if (backdrop != Backdrop::none) {

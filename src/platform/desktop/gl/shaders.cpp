@@ -2,9 +2,11 @@
 
 namespace engine::gl::shaders {
 
-// Lighting and fog are worked out per vertex: the street is flat-shaded boxes lit by one sun, so the
-// picture is the same as per pixel, and a software renderer spends its time on pixels. Per pixel the
-// lit shader cost several times a plain clear of the screen for one full-screen card.
+// Everything but the texture is worked out per vertex and reaches the pixel as one colour (plus, when
+// textured, a colour to add after the texture): the street is flat-shaded boxes lit by one sun, so
+// the picture is the same as per pixel, and a software renderer's cost is in its pixels, where each
+// interpolated value is paid for again. With lit colour, light and fog interpolated separately a
+// screen of street cost about three times what it costs with one colour.
 const char* const kWorldVertex = R"(precision highp float;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -18,6 +20,8 @@ uniform vec4 uBend;      // bendX, bendY, bendOffsetX, bendOffsetY
 uniform float uBendOn;
 uniform float uUnlit;
 uniform float uTwoSided;
+uniform vec4 uColor;
+uniform vec3 uEmission;
 uniform vec3 uAmbient;
 uniform vec3 uLightDir;    // direction the light travels
 uniform vec3 uLightColor;  // colour × intensity; black when there is no directional light
@@ -26,10 +30,13 @@ uniform vec4 uPointPos[4];    // xyz position, w range
 uniform vec3 uPointColor[4];
 uniform float uFogOn;
 uniform vec2 uFogRange;   // start, end
-out vec4 vColor;
-out vec3 vLight;
-out float vFog;
+uniform vec3 uFogColor;
+#ifdef TEXTURED
+uniform vec2 uUvOffset;
+out vec3 vAdd;   // emission and fog, added after the texture
 out vec2 vUv;
+#endif
+out vec4 vColor;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec4 view = uView * world;
@@ -53,34 +60,37 @@ void main() {
             light += uPointColor[i] * max(dot(n, toLight / max(d, 0.0001)), 0.0) * fade * fade;
         }
     }
-    vLight = light;
-    vFog = uFogOn > 0.5 ? clamp((view.z - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0) : 0.0;
-    vColor = aColor;
-    vUv = aUv;
+    float fog = uFogOn > 0.5 ? clamp((view.z - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0) : 0.0;
+    vec4 base = uColor * aColor;
+    // mix(base × texture × light + emission, fog colour, fog), split into a product and a sum.
+#ifdef TEXTURED
+    vColor = vec4(base.rgb * light * (1.0 - fog), base.a);
+    vAdd = uEmission * (1.0 - fog) + uFogColor * fog;
+    vUv = aUv + uUvOffset;
+#else
+    vColor = vec4(mix(base.rgb * light + uEmission, uFogColor, fog), base.a);
+#endif
     gl_Position = uProjection * view;
 }
 )";
 
 // Built twice: with TEXTURED defined for textured materials, without for the plain-coloured rest,
-// which then never pays for a texture fetch.
+// which then only writes its colour.
 const char* const kWorldFragment = R"(precision highp float;
 in vec4 vColor;
-in vec3 vLight;
-in float vFog;
+#ifdef TEXTURED
+in vec3 vAdd;
 in vec2 vUv;
 uniform sampler2D uTexture;
-uniform vec4 uColor;
-uniform vec3 uEmission;
-uniform vec2 uUvOffset;
-uniform vec3 uFogColor;
+#endif
 out vec4 fragColor;
 void main() {
-    vec4 base = uColor * vColor;
 #ifdef TEXTURED
-    base *= texture(uTexture, vUv + uUvOffset);
+    vec4 t = texture(uTexture, vUv);
+    fragColor = vec4(vColor.rgb * t.rgb + vAdd, vColor.a * t.a);
+#else
+    fragColor = vColor;
 #endif
-    vec3 rgb = base.rgb * vLight + uEmission;
-    fragColor = vec4(mix(rgb, uFogColor, vFog), base.a);
 }
 )";
 
