@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no window: %s\n", error.c_str());
         return 1;
     }
-    engine::DesktopRecordingService* recorder = app.recordingService();
+    auto* recorder = static_cast<engine::DesktopRecordingService*>(app.recordingService());
     engine::services().recorder = recorder;
     engine::SceneObject& bot = rt.create("Autopilot");
     bot.keepAcrossSceneLoads();

@@ -18,7 +18,7 @@ done
 
 SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 need=()
-for p in emscripten dpkg-dev cmake ninja-build fonts-noto-core nlohmann-json3-dev; do
+for p in emscripten dpkg-dev cmake ninja-build fonts-noto-core fonts-noto-cjk nlohmann-json3-dev; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || need+=("$p")
 done
 if [ ${#need[@]} -gt 0 ]; then
@@ -65,33 +65,48 @@ cmake_library() {  # name source-dir cmake-args...
   echo "build-web: $name built in $(( $(date +%s) - t0 )) s"
 }
 
-# Compiles a library from a list of C sources with emcc, for the ones whose own build runs host tools.
+# Compiles a library from a list of sources with emcc, for the ones whose own build runs host tools.
 plain_library() {  # name output-lib cflags -- sources...
   local name="$1" out="$2" cflags="$3"; shift 3
   [ -f "$cache/build/$name.done" ] && return 0
   echo "build-web: $name"
   local dir="$cache/build/$name" t0; t0=$(date +%s)
   rm -rf "$dir"; mkdir -p "$dir"
-  local objects=()
-  for s in "$@"; do
-    local o="$dir/$(basename "${s%.*}").o"
-    # shellcheck disable=SC2086
-    emcc -O2 -w $cflags -c "$s" -o "$o"
-    objects+=("$o")
-  done
-  emar rcs "$prefix/lib/$out" "${objects[@]}"
+  # One object per source, named by its path so equal file names in two folders do not collide.
+  printf '%s\n' "$@" | CFLAGS="$cflags" DIR="$dir" xargs -P "$jobs" -I{} sh -c \
+    'o="$DIR/$(echo "{}" | tr / _).o"; emcc -O2 -w $CFLAGS -c "{}" -o "$o"' ||
+    { echo "build-web: $name failed" >&2; exit 1; }
+  rm -f "$prefix/lib/$out"
+  emar rcs "$prefix/lib/$out" "$dir"/*.o
   touch "$cache/build/$name.done"
   echo "build-web: $name built in $(( $(date +%s) - t0 )) s"
 }
 
 # emscripten's JavaScript tools need Debian's node modules (node-acorn) even when another node is first.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+# em++ runs its clang through ccache where there is one: a clean game build then costs a cache lookup.
+if [ -z "${EM_COMPILER_WRAPPER:-}" ] && command -v ccache >/dev/null; then export EM_COMPILER_WRAPPER=ccache; fi
 
 started=$(date +%s)
 mkdir -p "$prefix/lib" "$prefix/include"
 
+# SDL2 with the configuration it ships for emscripten (include/SDL_config_emscripten.h): its own CMake
+# run probes the compiler for minutes, one em++ start per check, to reach the same answers. Sources
+# of other platforms compile to nothing under that configuration.
 sdl="$(fetch_source libsdl2)"
-cmake_library sdl2 "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+if [ ! -f "$cache/build/sdl2.done" ]; then
+  mkdir -p "$prefix/include/SDL2"
+  cp "$sdl"/include/*.h "$prefix/include/SDL2/"
+fi
+sdl_sources=("$sdl"/src/*.c)
+for d in atomic audio audio/disk audio/dummy audio/emscripten cpuinfo dynapi events file filesystem/emscripten \
+         haptic haptic/dummy hidapi joystick joystick/emscripten joystick/virtual libm loadso/dlopen locale \
+         locale/emscripten misc misc/emscripten power power/emscripten render render/opengles2 render/software \
+         sensor sensor/dummy stdlib thread thread/generic timer timer/unix video video/dummy video/emscripten \
+         video/yuv2rgb; do
+  sdl_sources+=("$sdl/src/$d"/*.c)
+done
+plain_library sdl2 libSDL2.a "-fno-strict-aliasing -I$sdl/include -idirafter $sdl/src/video/khronos" "${sdl_sources[@]}"
 
 bullet="$(fetch_source bullet)"
 cmake_library bullet "$bullet" -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_CPU_DEMOS=OFF \
@@ -150,6 +165,16 @@ if [ ! -f "$cache/build/stb.done" ]; then
 fi
 plain_library stb libstb.a "-I$stb" "$cache/build/stb_image.c" "$cache/build/stb_image_write.c"
 
+# ICU's common library only: upper-casing by language and the East Asian Width property read tables
+# compiled into it, so no data file ships (the stub data library stands in for it).
+icu="$(fetch_source icu)/source"
+if [ ! -f "$cache/build/icu.done" ]; then
+  mkdir -p "$prefix/include/unicode"
+  cp "$icu"/common/unicode/*.h "$prefix/include/unicode/"
+fi
+plain_library icu libicuuc.a "-std=c++17 -x c++ -DU_COMMON_IMPLEMENTATION -DU_STATIC_IMPLEMENTATION -DU_USING_ICU_NAMESPACE=0 -I$icu/common" \
+  "$icu"/common/*.cpp "$icu"/stubdata/stubdata.cpp
+
 # nlohmann-json is headers only: the Debian package's headers serve as they are.
 mkdir -p "$prefix/include"
 [ -d "$prefix/include/nlohmann" ] || cp -r /usr/include/nlohmann "$prefix/include/"
@@ -164,11 +189,15 @@ pc() {  # name cflags libs [requires]
 pc harfbuzz "-I$prefix/include/harfbuzz" "-L$prefix/lib -lharfbuzz" freetype2
 pc fribidi "-I$prefix/include/fribidi -DFRIBIDI_LIB_STATIC" "-L$prefix/lib -lfribidi"
 pc stb "-I$prefix/include" "-L$prefix/lib -lstb"
+pc icu-uc "-I$prefix/include" "-L$prefix/lib -licuuc"
+pc sdl2 "-I$prefix/include/SDL2 -D_REENTRANT" "-L$prefix/lib -lSDL2"
 
 echo "build-web: libraries ready in $prefix ($(( $(date +%s) - started )) s)"
 [ "$libraries_only" = 1 ] && exit 0
 
+# -O2 and no debug info: a shorter build and a smaller wasm than the -O3 of a plain Release.
 emcmake cmake -S "$root" -B "$root/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DZORVIK_WEB_PREFIX="$prefix" >"$cache/build/game-configure.log" 2>&1 ||
   { tail -30 "$cache/build/game-configure.log"; exit 1; }
 ninja -C "$root/build-web" -j"$jobs" zorvik

@@ -12,7 +12,10 @@ packages=(
   postgresql curl
   nginx-light wrk
   redis-server  # the own-rank benchmark compares with it; the server never uses it
+  emscripten dpkg-dev chromium  # the browser build (its libraries from Debian's sources) and its test
 )
+# The browser test's driver comes from npm: any node with its npm will do, Debian's or another.
+command -v node >/dev/null && command -v npm >/dev/null || packages+=(nodejs npm)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -10,6 +10,11 @@ cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/d
 ninja -C "$root/build" -j "$jobs"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs" --timeout 900
 
+# The browser build, played in headless Chromium against the zorvik-server just built. Its libraries
+# are compiled once into ${ZORVIK_WEB_CACHE:-~/.cache/zorvik-web}, outside the clone.
+bash "$root/scripts/build-web.sh" -j"$jobs"
+bash "$root/scripts/test-web.sh"
+
 # Every test program again under the address and undefined-behaviour sanitizers. Optimised, so the
 # process-level tests (the autopilot plays minutes of game time) stay quick on two cores.
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORVIK_SANITIZE=ON \

@@ -6,7 +6,7 @@
 #include "app/run_loops.h"
 #include "platform/core/runtime.h"
 #include "platform/desktop/desktop_app.h"
-#include "platform/desktop/recording/desktop_recording_service.h"
+#include "platform/desktop/window_recorder.h"
 #include "platform/platform_services.h"
 #include "platform/services/screen_capture.h"
 #ifdef __EMSCRIPTEN__

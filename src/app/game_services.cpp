@@ -4,13 +4,14 @@
 #include "content/flow/flow_look.h"
 #include "online/location_setting.h"
 #include "platform/log.h"
-#include "platform/net/beast_room_client.h"
 #include "platform/platform_services.h"
 #include "platform/services/atomic_file.h"
 #ifdef __EMSCRIPTEN__
+#include "platform/web/browser_room_client.h"
 #include "platform/web/fetch_http_client.h"
 #include "platform/web/idb_preference_store.h"
 #else
+#include "platform/net/beast_room_client.h"
 #include "platform/services/curl_http_client.h"
 #endif
 #include "platform/services/desktop_notification_scheduler.h"
@@ -57,7 +58,12 @@ GameServices::GameServices(const AppOptions& options, const std::string& dataDir
     const std::string socialBase = options.server.empty() ? GameSettings::scoreServerBase : options.server;
     social_ = std::make_unique<engine::LocalSocialNetwork>(*http_, socialBase, dataDirectory + "/social-account.json");
     // Rooms live on the score server's host, read at each connect so a changed base address counts.
-    room_ = std::make_unique<engine::BeastRoomClient>([] { return GameSettings::scoreServerBase; }, preferences_.get());
+    auto roomServer = [] { return GameSettings::scoreServerBase; };
+#ifdef __EMSCRIPTEN__
+    room_ = std::make_unique<engine::BrowserRoomClient>(roomServer, preferences_.get());
+#else
+    room_ = std::make_unique<engine::BeastRoomClient>(roomServer, preferences_.get());
+#endif
     engine::OverlayLook look;
     look.rounded = content::flow_look::RoundedSprite();
     ads_ = std::make_unique<engine::LocalAdService>(options.ads, look);

@@ -10,7 +10,7 @@ class SystemDeviceFacts;
 class HttpClient;
 class FixedLocationService;
 class LocalSocialNetwork;
-class BeastRoomClient;
+class RoomClient;
 class LocalAdService;
 class LocalStore;
 class NotificationScheduler;
@@ -42,7 +42,7 @@ private:
     std::unique_ptr<engine::HttpClient> http_;
     std::unique_ptr<engine::FixedLocationService> location_;
     std::unique_ptr<engine::LocalSocialNetwork> social_;
-    std::unique_ptr<engine::BeastRoomClient> room_;
+    std::unique_ptr<engine::RoomClient> room_;
     std::unique_ptr<engine::LocalAdService> ads_;
     std::unique_ptr<engine::LocalStore> store_;
     std::unique_ptr<engine::NotificationScheduler> notifications_;

@@ -1,5 +1,6 @@
 #ifdef __EMSCRIPTEN__
-// What the browser test reads from the running page: the game's state, the hero's lane and height.
+// What the browser test reads from the running page: the game's state, the hero's lane and height,
+// where the room client is.
 // Read only, and only in the web build.
 #include <emscripten.h>
 
@@ -7,6 +8,8 @@
 
 #include "character/hero_controller.h"
 #include "platform/core/scene_object.h"
+#include "platform/net/room_client.h"
+#include "platform/platform_services.h"
 #include "state/modules.h"
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* zorvik_probe() {
@@ -18,6 +21,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zorvik_probe() {
     if (engine::SceneObject* body = Modules::mainCharacter.get()) {
         text += ",\"heroY\":" + std::to_string(body->position().y) +
                 ",\"ground\":" + std::to_string(Modules::pointHeroTerrain);
+    }
+    if (const engine::RoomClient* room = engine::services().room) {
+        const char* where = room->inRoom() ? "room" : room->insideLobby() ? "lobby" : room->isConnected() ? "connected" : "off";
+        text += std::string(",\"room\":\"") + where + "\"";
     }
     text += "}";
     return text.c_str();

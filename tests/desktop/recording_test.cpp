@@ -100,7 +100,7 @@ protected:
         app = std::make_unique<DesktopApp>(rt, options);
         std::string error;
         ASSERT_TRUE(app->init(error)) << error;
-        recorder = app->recordingService();
+        recorder = static_cast<DesktopRecordingService*>(app->recordingService());
         ASSERT_NE(recorder, nullptr);
         ASSERT_TRUE(recorder->available());
     }

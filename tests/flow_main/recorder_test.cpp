@@ -53,10 +53,19 @@ TEST_F(RecorderInGame, UnavailableDeviceRefusesEveryOperationAndCallsNothing) {
     EXPECT_FALSE(recorder().isAvailableVideo);
 
     StartRun();
+    EXPECT_FALSE(Usable(rt.find("ButtonRecord"))) << "the HUD does not offer what cannot work";
+    EXPECT_FALSE(Usable(rt.find("ButtonStopRecord")));
     Tap("ButtonRecord");
     EXPECT_EQ(Page()->statusRecord, 0) << "a refused start leaves the button idle";
     OpenPauseBox();
     EXPECT_FALSE(Usable(PauseShare()));
+
+    // The service may come round (an encoder found later): the buttons are offered again.
+    service.setReady(true);
+    service.poll();
+    Frame();
+    EXPECT_TRUE(Usable(rt.find("ButtonRecord")));
+    EXPECT_TRUE(Usable(rt.find("ButtonStopRecord")));
 }
 
 TEST_F(RecorderInGame, RecordButtonCyclesIdleRecordingPausedRecording) {
@@ -171,3 +180,18 @@ TEST_F(RecorderInGame, AutopilotRecordsEveryRun) {
 }
 
 }  // namespace
+
+// A platform without a recorder (the browser): the record buttons are shown greyed out and unusable.
+class NoRecorderInGame : public GameFixture {};
+
+TEST_F(NoRecorderInGame, RecordButtonsAreNotOffered) {
+    engine::services().recorder = nullptr;
+    TutorialDone();
+    BootToMenu();
+    StartRun();
+    for (const char* name : {"ButtonRecord", "ButtonStopRecord"}) {
+        engine::SceneObject* button = rt.find(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(button->get<engine::UiButton>()->interactable()) << name;
+    }
+}

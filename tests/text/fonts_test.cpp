@@ -106,3 +106,50 @@ TEST(FontLibrary, NoFontsAtAllGivesAnEmptyLayout) {
     // One line per distinct file and face (a.ttf serves three slots), not per slot or layout.
     EXPECT_EQ(log.lines.size(), 4u);
 }
+
+namespace {
+
+// A fetcher that brings files in when the test says so: the browser's download, in steps.
+class StepFetcher final : public FontFetcher {
+public:
+    void fetch(const std::string& path) override { asked.push_back(path); }
+    bool arrived(const std::string& path) const override {
+        return std::find(here.begin(), here.end(), path) != here.end();
+    }
+    std::vector<std::string> asked, here;
+};
+
+}  // namespace
+
+TEST(FontLibrary, FetchedCjkFontsComeOnlyWhenALanguageOrATextNeedsThem) {
+    const FontPaths paths = FontPaths::system();
+    StepFetcher fetcher;
+    FontLibrary fonts(paths, &fetcher);
+    GlyphAtlas atlas;
+    TextEngine engine(fonts, atlas);
+
+    // Latin, Cyrillic and Arabic text in a Latin language: the CJK collection is never asked for.
+    for (const char* text : {"Tap to play", "Играть", "\xD8\xA7\xD9\x84\xD8\xB9\xD8\xA8"})
+        engine.layout(bodyStyle("EN"), std::string_view(text), 0, 0);
+    EXPECT_TRUE(fetcher.asked.empty());
+    FontChain chain = fonts.resolve("Body", "EN");
+    EXPECT_EQ(chain.faces.size(), 2u);
+    EXPECT_EQ(chain.awaited, paths.cjkRegular);
+
+    // A Chinese name in the rankings needs it; asking twice fetches once.
+    engine.layout(bodyStyle("EN"), std::string_view("\xE5\xBC\xA0\xE4\xBC\x9F"), 0, 0);
+    engine.layout(bodyStyle("EN"), std::string_view("\xE5\xBC\xA0\xE4\xBC\x9F"), 0, 0);
+    EXPECT_EQ(fetcher.asked, std::vector<std::string>{paths.cjkRegular});
+    // A CJK interface language needs it at once, whatever the text.
+    fonts.resolve("Title", "JP");
+    EXPECT_EQ(fetcher.asked, (std::vector<std::string>{paths.cjkRegular, paths.cjkBold}));
+
+    EXPECT_FALSE(fonts.refresh()) << "nothing arrived yet";
+    fetcher.here.push_back(paths.cjkRegular);
+    EXPECT_TRUE(fonts.refresh()) << "the arrival is told once";
+    EXPECT_FALSE(fonts.refresh());
+    chain = fonts.resolve("Body", "KR");
+    ASSERT_EQ(chain.faces.size(), 3u);
+    EXPECT_EQ(chain.faces[2]->name(), "Noto Sans CJK KR Regular");
+    EXPECT_TRUE(chain.awaited.empty());
+}

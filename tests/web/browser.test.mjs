@@ -46,6 +46,17 @@ async function waitFor(page, what, check, timeoutMs = 60000) {
   throw new Error('timed out waiting for ' + what + '; last state ' + JSON.stringify(last));
 }
 
+// The first response in `list` (filled by a listener) that `check` accepts, within a minute.
+async function waitForResponse(list, check) {
+  const end = Date.now() + 60000;
+  while (Date.now() < end) {
+    const found = list.find(check);
+    if (found) return found;
+    await new Promise((r) => setTimeout(r, 200));
+  }
+  throw new Error('no such response among ' + list.map((r) => r.url()).join(', '));
+}
+
 async function frames(page) {
   return page.evaluate(() => JSON.parse(Module.UTF8ToString(Module._zorvik_frame_stats())));
 }
@@ -72,9 +83,19 @@ async function openPage(browser, url) {
   // The game posts the player's score as it starts and after runs: keep every answer the server gave.
   const posts = [];
   page.on('response', (r) => { if (r.url().endsWith('/PostScoreKV.php')) posts.push(r); });
+  // The CJK fonts are fetched only when needed; every font the page asked for, with its answer.
+  const fonts = [];
+  page.on('response', (r) => { if (/\.tt[cf]$/.test(r.url())) fonts.push({ url: r.url(), status: r.status() }); });
+  // The room service's WebSocket and what it said.
+  const sockets = [];
+  page.on('websocket', (ws) => {
+    const s = { url: ws.url(), received: [] };
+    ws.on('framereceived', (f) => s.received.push(String(f.payload)));
+    sockets.push(s);
+  });
   await page.goto(url);
   await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun === true, null, { timeout: 120000 });
-  return { context, page, log, posts };
+  return { context, page, log, posts, fonts, sockets };
 }
 
 test('the game plays in a phone browser against a local server', { timeout: 600000 }, async () => {
@@ -85,7 +106,7 @@ test('the game plays in a phone browser against a local server', { timeout: 6000
   });
   try {
     const url = `http://127.0.0.1:${server.port}/`;
-    const { context, page, log, posts } = await openPage(browser, url);
+    const { context, page, log, posts, fonts, sockets } = await openPage(browser, url);
     const webgl2 = await page.evaluate(() => {
       const gl = document.getElementById('canvas').getContext('webgl2');
       return gl ? gl.getParameter(gl.VERSION) : null;
@@ -102,7 +123,7 @@ test('the game plays in a phone browser against a local server', { timeout: 6000
 
     const cdp = await context.newCDPSession(page);
     // "Tap to play" sits below the hero.
-    await page.touchscreen.tap(viewport.width / 2, viewport.height * 0.715);
+    await page.touchscreen.tap(viewport.width / 2, viewport.height * 0.75);
     await waitFor(page, 'a run', (s) => s.status === 2 && typeof s.lane === 'number');
     const before = await frames(page);
     await page.waitForTimeout(2500);
@@ -140,14 +161,58 @@ test('the game plays in a phone browser against a local server', { timeout: 6000
       .split('\n').map((line) => line.split('\t')[0]).filter((k) => k.length > 0));
     const saved = await keys();
     assert.ok(saved.length > 5, 'the profile holds the player\'s data: ' + saved.length + ' keys');
+    // The social account is a file beside the preferences with no flush of its own: one logged in
+    // here (as the game's log-in box would) is kept when the page is left, and the reloaded game
+    // calls the social network with its token.
+    const secret = 'BrowserTestSecret'.repeat(3);  // letters and digits, as the game makes them
+    const login = await fetch(`${url}social/login`, {
+      method: 'POST', headers: { 'Content-Type': 'application/x-www-form-urlencoded' },
+      body: `name=WebTester&picture=0&secret=${secret}&scope=public_profile` }).then((r) => r.json());
+    assert.ok(login.access_token && login.user_id, 'the server logged the tester in: ' + JSON.stringify(login));
+    const account = { name: 'WebTester', picture: 0, secret, token: login.access_token, userId: login.user_id };
+    const synced = await page.evaluate(() => Module.zorvikSyncCount);
+    await page.evaluate((text) => {
+      Module.FS.writeFile('/data/social-account.json', text);
+      window.dispatchEvent(new Event('pagehide'));
+    }, JSON.stringify(account));
+    await page.waitForFunction((n) => Module.zorvikSyncCount > n, synced, { timeout: 30000 });
     log.length = 0;
+    const social = [];
+    page.on('response', (r) => { if (r.url().includes('/graph/')) social.push(r); });
     await page.reload();
     await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun === true, null, { timeout: 120000 });
     await page.waitForTimeout(1000);
     assert.ok(!log.some((l) => l.includes('not found; starting empty')), 'the reloaded game found its profile');
     const reloaded = new Set(await keys());
     for (const k of saved) assert.ok(reloaded.has(k), 'the key ' + k + ' survives a reload');
+    const me = await waitForResponse(social, (r) => r.url().includes('/graph/me?fields=first_name'));
+    assert.equal(me.request().headers().authorization, 'Bearer ' + login.access_token, 'the token went with the call');
+    assert.equal(me.status(), 200);
+    assert.equal((await me.json()).first_name, 'WebTester');
+
+    // Two-player races: ONLINE opens the opponent search, which connects to the room service over the
+    // browser's WebSocket to the same server and, finding no one, opens a room to wait in.
+    await waitFor(page, 'the menu after the reload', (s) => s.status === 0 && s.room === 'off');
+    await page.waitForTimeout(3000);  // the menu's buttons slide in
+    await page.touchscreen.tap(viewport.width * 0.856, viewport.height * 0.903);
+    await waitFor(page, 'a room', (s) => s.room === 'room', 20000);
+    assert.equal(sockets.length, 1, 'one room connection');
+    assert.equal(sockets[0].url, `ws://127.0.0.1:${server.port}/room`);
+    const said = sockets[0].received.map((f) => JSON.parse(f).ev);
+    assert.ok(said.includes('welcome') && said.includes('joined'), 'the service welcomed the player and seated it: ' + said);
+    assert.deepEqual(fonts, [], 'an English page with Latin text fetches no CJK font');
     await context.close();
+
+    // A Japanese interface fetches its font from beside the page once it starts.
+    const japanese = await openPage(browser, url + '?language=JA');
+    await waitFor(japanese.page, 'the Japanese menu', (s) => s.status === 0);
+    const fontEnd = Date.now() + 60000;
+    while (japanese.fonts.length === 0 && Date.now() < fontEnd) await japanese.page.waitForTimeout(200);
+    assert.ok(japanese.fonts.length > 0 && japanese.fonts.every((f) => /\/fonts\/NotoSansCJK-(Regular|Bold)\.ttc$/.test(f.url) && f.status === 200),
+      'the CJK font came: ' + JSON.stringify(japanese.fonts));
+    await japanese.page.waitForTimeout(3000);
+    if (shots) await japanese.page.screenshot({ path: path.join(shots, 'web-menu-ja.png') });
+    await japanese.context.close();
 
     let bytes = 0, packed = 0;
     for (const f of fs.readdirSync(webDir)) {

@@ -3,6 +3,7 @@
 #include "content/flow/flow_look.h"
 #include "flow/button_status.h"
 #include "flow/page_main_game.h"
+#include "monetisation/record_buttons_availability.h"
 #include "monetisation/record_pause_badge.h"
 #include "monetisation/recorder.h"
 #include "monetisation/recording_preview.h"
@@ -47,6 +48,15 @@ void BuildHudButtons(engine::Runtime& rt, PageMainGame& page, Recorder& recorder
     look::Icon(rt, *stop.object, "Icon", {0, 0}, 22, nullptr, look::kText);  // a plain square
     stop.button->addClickListener([target] {
         if (PageMainGame* p = target.get()) p->ButtonStopRecord();
+    });
+    for (engine::SceneObject* button : {record.object, stop.object})
+        button->addWith<ButtonStatus>([](ButtonStatus& s) {
+            s.enableColorBackground = kPill;
+            s.enableColorText = look::kText;
+        });
+    hud->addWith<RecordButtonsAvailability>([&](RecordButtonsAvailability& a) {
+        a.recorder = engine::Handle<Recorder>(&recorder);
+        a.buttons = {ObjectHandle(record.object), ObjectHandle(stop.object)};
     });
     // Pausing keeps a picture of the moment for the recording.
     engine::Handle<Recorder> thumbnails(&recorder);

@@ -6,11 +6,14 @@
 #include "platform/desktop/audio/sdl_audio_output.h"
 #include "platform/audio/audio_mixer.h"
 #include "platform/desktop/gl/gl_api.h"
-#include "platform/desktop/recording/desktop_recording_service.h"
+#include "platform/desktop/window_recorder.h"
 #include "platform/log.h"
 #include "platform/render/render_settings.h"
 #include "platform/ui/ui_opaque_cover.h"
 #include "platform/ui/ui_system.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/browser_font_fetcher.h"
+#endif
 
 namespace engine {
 
@@ -70,7 +73,11 @@ bool DesktopApp::init(std::string& error) {
     logLine("renderer: " + glRenderer_);
     textures_ = std::make_unique<gl::TextureCache>();
     scene_ = std::make_unique<SceneRenderer>(*textures_);
-    ui_ = std::make_unique<UiRenderer>(*textures_);
+#ifdef __EMSCRIPTEN__
+    // The CJK collections stay out of the page's first download; they come from beside the page.
+    fontFetcher_ = std::make_unique<BrowserFontFetcher>("fonts");
+#endif
+    ui_ = std::make_unique<UiRenderer>(*textures_, fontFetcher_.get());
     ui_->setLanguage(options_.language);
     const char* header = options_.embeddedGl ? gl::kEmbeddedShaderHeader : gl::kDesktopShaderHeader;
     if (!scene_->init(header, error) || !ui_->init(header, error)) return false;
@@ -79,11 +86,9 @@ bool DesktopApp::init(std::string& error) {
     rt_.system<UiSystem>().setTextMeasurer(ui_->measurer());
     if (options_.audio) rt_.system<SdlAudioOutput>();
     refreshSize();
-    if (!options_.recordingsFolder.empty()) {
-        DesktopRecordingOptions recording;
-        recording.folder = options_.recordingsFolder;
-        recorder_ = std::make_unique<DesktopRecordingService>(rt_.system<AudioMixer>(), recording);
-    }
+#ifndef __EMSCRIPTEN__  // no video encoder in the browser: the game shows no recording is available
+    if (!options_.recordingsFolder.empty()) recorder_ = makeWindowRecorder(rt_.system<AudioMixer>(), options_.recordingsFolder);
+#endif
     lastCounter_ = SDL_GetPerformanceCounter();
     return true;
 }

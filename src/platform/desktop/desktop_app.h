@@ -15,7 +15,7 @@ struct SDL_Window;
 namespace engine {
 
 class Runtime;
-class DesktopRecordingService;
+class WindowRecorder;
 
 struct DesktopOptions {
     int width = 480;
@@ -32,7 +32,7 @@ struct DesktopOptions {
     // Waits for the GPU after each swap, so lastRenderMicros() holds the whole cost of drawing (a
     // software renderer otherwise finishes a frame during the next one). For measuring only.
     bool measureRender = false;
-    // Where gameplay recordings go; empty: this window records nothing.
+    // Where gameplay recordings go; empty: this window records nothing (nor does any in the browser).
     std::string recordingsFolder;
 };
 
@@ -72,7 +72,7 @@ public:
     const std::string& glRenderer() const { return glRenderer_; }
     // The window's recorder (with recordingsFolder set), or none. The caller installs it where the
     // game finds it.
-    DesktopRecordingService* recordingService() { return recorder_.get(); }
+    WindowRecorder* recordingService() { return recorder_.get(); }
 
 private:
     void render();
@@ -84,11 +84,12 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool videoUp_ = false;
+    std::unique_ptr<text::FontFetcher> fontFetcher_;  // none where every font is on the device
     // GL objects: released before the context goes.
     std::unique_ptr<gl::TextureCache> textures_;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<UiRenderer> ui_;
-    std::unique_ptr<DesktopRecordingService> recorder_;
+    std::unique_ptr<WindowRecorder> recorder_;
     SdlInput input_;
     Vec2 drawable_;
     std::uint64_t lastCounter_ = 0;

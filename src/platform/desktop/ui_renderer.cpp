@@ -39,8 +39,8 @@ text::VerticalAlign verticalOf(UiAlignment a) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(TextureCache& textures)
-    : textures_(textures), engine_(fonts_, atlas_),
+UiRenderer::UiRenderer(TextureCache& textures, text::FontFetcher* fonts)
+    : textures_(textures), fonts_(text::FontPaths::system(), fonts), engine_(fonts_, atlas_),
       measurer_(std::make_shared<TextEngineMeasurer>(engine_, language_)) {}
 
 UiRenderer::~UiRenderer() {
@@ -311,6 +311,8 @@ void UiRenderer::beginUiState(Vec2 viewport) {
 void UiRenderer::draw(const std::vector<UiDrawItem>& items, Vec2 viewport, std::size_t first) {
     ++frame_;
     stats_ = {};
+    // A font that arrived covers characters drawn as boxes so far: every text is laid out again.
+    if (fonts_.refresh()) atlas_.reset();
     const std::uint64_t generation = atlas_.generation();
     build(items, first);
     // A full atlas is reset in the middle of a layout, which spoils the quads made before it: once more.

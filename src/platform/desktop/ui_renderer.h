@@ -21,7 +21,8 @@ class TextMeasurer;
 // filled) and texts through the text engine, whose glyph atlas lives in one GL texture.
 class UiRenderer {
 public:
-    explicit UiRenderer(gl::TextureCache& textures);
+    // `fonts`: where font files missing on the device come from, or null when all are there.
+    explicit UiRenderer(gl::TextureCache& textures, text::FontFetcher* fonts = nullptr);
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;

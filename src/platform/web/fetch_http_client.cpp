@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/services/form_encoding.h"
+#include "platform/services/request_header_list.h"
 
 namespace engine {
 
@@ -15,6 +16,9 @@ struct FetchHttpClient::Transfer {
     long status = 0;
     std::string reply;
     std::string error;
+    // The name/value list the browser reads when the fetch starts, ending in null.
+    std::vector<std::string> headerText;
+    std::vector<const char*> headers;
 };
 
 namespace {
@@ -65,12 +69,20 @@ std::shared_ptr<HttpRequest> FetchHttpClient::start(std::shared_ptr<HttpRequest>
     attr.onsuccess = onFinished;
     attr.onerror = onFinished;
     attr.userData = transfer.get();
-    static const char* formHeaders[] = {"Content-Type", "application/x-www-form-urlencoded", nullptr};
+    // The browser throws on a header it cannot send; such a request fails here instead.
+    std::optional<std::vector<std::string>> headers = requestHeaderList(*request);
+    if (!headers) {
+        request->complete(0, {}, "Bad request header");
+        return request;
+    }
+    transfer->headerText = std::move(*headers);
     if (request->method() == "POST") {
-        attr.requestHeaders = formHeaders;
         attr.requestData = request->body().data();
         attr.requestDataSize = request->body().size();
     }
+    for (const std::string& text : transfer->headerText) transfer->headers.push_back(text.c_str());
+    transfer->headers.push_back(nullptr);
+    attr.requestHeaders = transfer->headers.data();
     Transfer* key = transfer.get();
     transfers_.emplace(key, std::move(transfer));
     key->fetch = emscripten_fetch(&attr, request->url().c_str());

@@ -9,7 +9,7 @@ namespace engine {
 
 // HTTP in the browser on emscripten_fetch: the browser runs the transfer between frames and the reply
 // is handed to the game inside poll(), as the desktop client does. Only http and https URLs are
-// started. Unfinished requests end with "Request cancelled" when the client is destroyed.
+// started. A request's own headers go with it (a POST is a form unless it names another type). Unfinished requests end with "Request cancelled" when the client is destroyed.
 class FetchHttpClient final : public HttpClient {
 public:
     explicit FetchHttpClient(HttpTimeouts timeouts = {});
@@ -19,6 +19,7 @@ public:
 
     std::shared_ptr<HttpRequest> get(const std::string& url) override;
     std::shared_ptr<HttpRequest> post(const std::string& url, const FormFields& fields) override;
+    std::shared_ptr<HttpRequest> send(std::shared_ptr<HttpRequest> request) override { return start(std::move(request)); }
     void poll() override;
 
     struct Transfer;

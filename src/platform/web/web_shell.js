@@ -25,6 +25,13 @@ Module.preRun.push(function () {
       if (again) { again = false; Module.zorvikSync(); }
     });
   };
+  // The game writes other files beside the preferences (the social account, the store's receipts)
+  // without a flush of its own: the whole folder is kept whenever the player leaves or hides the page,
+  // which is how a phone's browser is usually left.
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') Module.zorvikSync();
+  });
+  window.addEventListener('pagehide', function () { Module.zorvikSync(); });
 })();
 
 // Browsers keep sound suspended until the player touches the page. SDL hands its audio context here

@@ -5,14 +5,14 @@
 namespace engine::gl {
 
 #define ZORVIK_GL_DEFINE(name, ret, params) ret(*name) params = nullptr;
-ZORVIK_GL_FUNCTIONS(ZORVIK_GL_DEFINE)
+ZORVIK_GL_ALL_FUNCTIONS(ZORVIK_GL_DEFINE)
 #undef ZORVIK_GL_DEFINE
 
 const char* load() {
 #define ZORVIK_GL_LOAD(name, ret, params)                                              \
     name = reinterpret_cast<ret(*) params>(SDL_GL_GetProcAddress("gl" #name));        \
     if (!name) return "gl" #name;
-    ZORVIK_GL_FUNCTIONS(ZORVIK_GL_LOAD)
+    ZORVIK_GL_ALL_FUNCTIONS(ZORVIK_GL_LOAD)
 #undef ZORVIK_GL_LOAD
     return "";
 }

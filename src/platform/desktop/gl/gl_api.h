@@ -99,8 +99,6 @@ constexpr GLenum WAIT_FAILED = 0x911D;
     X(PixelStorei, void, (GLenum name, GLint value))                                                    \
     X(ReadPixels, void, (GLint x, GLint y, GLsizei w, GLsizei h, GLenum format, GLenum type, void* data)) \
     X(Finish, void, ())                                                                                 \
-    X(MapBufferRange, void*, (GLenum target, GLintptr offset, GLsizeiptr length, GLbitfield access))    \
-    X(UnmapBuffer, GLboolean, (GLenum target))                                                          \
     X(FenceSync, GLsync, (GLenum condition, GLbitfield flags))                                          \
     X(ClientWaitSync, GLenum, (GLsync sync, GLbitfield flags, GLuint64 timeout))                        \
     X(DeleteSync, void, (GLsync sync))                                                                  \
@@ -149,8 +147,18 @@ constexpr GLenum WAIT_FAILED = 0x911D;
     X(Uniform4f, void, (GLint location, GLfloat a, GLfloat b, GLfloat c, GLfloat d))                    \
     X(UniformMatrix4fv, void, (GLint location, GLsizei n, GLboolean transpose, const GLfloat* m))
 
+// Mapping buffers, for the recorder's frame readback: WebGL2 has none, and the browser build no recorder.
+#define ZORVIK_GL_MAPPING_FUNCTIONS(X)                                                                   \
+    X(MapBufferRange, void*, (GLenum target, GLintptr offset, GLsizeiptr length, GLbitfield access))    \
+    X(UnmapBuffer, GLboolean, (GLenum target))
+#ifdef __EMSCRIPTEN__
+#define ZORVIK_GL_ALL_FUNCTIONS(X) ZORVIK_GL_FUNCTIONS(X)
+#else
+#define ZORVIK_GL_ALL_FUNCTIONS(X) ZORVIK_GL_FUNCTIONS(X) ZORVIK_GL_MAPPING_FUNCTIONS(X)
+#endif
+
 #define ZORVIK_GL_DECLARE(name, ret, params) extern ret(*name) params;
-ZORVIK_GL_FUNCTIONS(ZORVIK_GL_DECLARE)
+ZORVIK_GL_ALL_FUNCTIONS(ZORVIK_GL_DECLARE)
 #undef ZORVIK_GL_DECLARE
 
 // Loads every entry point from the current context. Returns the name of the first one missing, or

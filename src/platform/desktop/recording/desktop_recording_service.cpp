@@ -82,6 +82,12 @@ struct DesktopRecordingService::Session {
     std::vector<std::uint8_t> lastFrame;
 };
 
+std::unique_ptr<WindowRecorder> makeWindowRecorder(AudioMixer& mixer, const std::string& folder) {
+    DesktopRecordingOptions options;
+    options.folder = folder;
+    return std::make_unique<DesktopRecordingService>(mixer, std::move(options));
+}
+
 DesktopRecordingService::DesktopRecordingService(AudioMixer& mixer, DesktopRecordingOptions options)
     : mixer_(mixer), options_(std::move(options)), launcher_(options_.opener) {
     available_ = !options_.folder.empty() && encodersPresent();

@@ -10,8 +10,8 @@
 #include "platform/desktop/recording/encoder_thread.h"
 #include "platform/desktop/recording/frame_readback.h"
 #include "platform/desktop/recording/media_writer.h"
+#include "platform/desktop/window_recorder.h"
 #include "platform/services/image_codec.h"
-#include "platform/services/recording_service.h"
 #include "platform/services/url_launcher.h"
 
 namespace engine {
@@ -36,7 +36,7 @@ struct DesktopRecordingOptions {
 // drops its file; the game goes on.
 //
 // Game thread only, with the GL context current, except the jobs on the encoder thread.
-class DesktopRecordingService final : public RecordingService {
+class DesktopRecordingService final : public WindowRecorder {
 public:
     DesktopRecordingService(AudioMixer& mixer, DesktopRecordingOptions options);
     // Finishes a running recording before going.
@@ -57,9 +57,7 @@ public:
     void setListener(Listener listener) override;
     void poll() override;
 
-    // After the frame is drawn, before it is shown: advances the recording clock by the frame's
-    // unscaled time and reads the frame and the sound due for the video.
-    void afterRender(float realDelta, int drawableWidth, int drawableHeight);
+    void afterRender(float realDelta, int drawableWidth, int drawableHeight) override;
 
     bool available() const { return available_; }
     // The last recording finished and written whole; empty before the first one.

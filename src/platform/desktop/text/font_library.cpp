@@ -23,7 +23,7 @@ FontPaths FontPaths::system() {
                      cjk + "NotoSansCJK-Regular.ttc",     cjk + "NotoSansCJK-Bold.ttc"};
 }
 
-FontLibrary::FontLibrary(FontPaths paths) : paths_(std::move(paths)) {
+FontLibrary::FontLibrary(FontPaths paths, FontFetcher* fetcher) : paths_(std::move(paths)), fetcher_(fetcher) {
     if (FT_Init_FreeType(&library_) != 0) {
         library_ = nullptr;
         logLine("text: FreeType failed to start; text will not be drawn");
@@ -40,6 +40,11 @@ int FontLibrary::cjkFaceIndex(std::string_view languageCode) {
     if (code == "KR") return 1;
     if (code == "CN") return 2;
     return 0;
+}
+
+bool FontLibrary::isCjkLanguage(std::string_view languageCode) {
+    const std::string code = upper(languageCode);
+    return code == "JP" || code == "KR" || code == "CN";
 }
 
 std::string FontLibrary::shapingLanguage(std::string_view languageCode) {
@@ -69,12 +74,36 @@ FontChain FontLibrary::resolve(std::string_view reference, std::string_view lang
     FontChain chain;
     chain.language = shapingLanguage(languageCode);
     const int cjkIndex = cjkFaceIndex(languageCode);
+    const std::string& cjk = bold ? paths_.cjkBold : paths_.cjkRegular;
     for (auto [path, index] : {std::pair{bold ? paths_.latinBold : paths_.latinRegular, 0},
-                               std::pair{bold ? paths_.arabicBold : paths_.arabicRegular, 0},
-                               std::pair{bold ? paths_.cjkBold : paths_.cjkRegular, cjkIndex}}) {
+                               std::pair{bold ? paths_.arabicBold : paths_.arabicRegular, 0}, std::pair{cjk, cjkIndex}}) {
+        if (fetcher_ && path == cjk && !fetcher_->arrived(cjk)) {
+            chain.awaited = cjk;
+            if (isCjkLanguage(languageCode)) fetchAwaited(chain);
+            continue;
+        }
         if (FontFace* face = open(path, index)) chain.faces.push_back(face);
     }
     return chain;
+}
+
+void FontLibrary::fetchAwaited(const FontChain& chain) {
+    if (!fetcher_ || chain.awaited.empty() || !fetching_.insert(chain.awaited).second) return;
+    logLine("text: fetching " + chain.awaited);
+    fetcher_->fetch(chain.awaited);
+}
+
+bool FontLibrary::refresh() {
+    bool any = false;
+    for (auto it = fetching_.begin(); it != fetching_.end();) {
+        if (fetcher_->arrived(*it)) {
+            any = true;
+            it = fetching_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return any;
 }
 
 FontFace* FontLibrary::open(const std::string& path, int faceIndex) {

@@ -160,6 +160,17 @@ private:
     bool loggedOverflow_ = false;
 };
 
+// Whether every visible character has a face in the chain.
+bool Covered(std::u32string_view text, const FontChain& chain) {
+    for (char32_t c : text) {
+        if (c <= 0x20 || (c >= 0x7F && c <= 0xA0)) continue;
+        bool found = false;
+        for (FontFace* face : chain.faces) found = found || face->covers(c);
+        if (!found) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 TextEngine::TextEngine(FontLibrary& fonts, GlyphAtlas& atlas) : fonts_(fonts), atlas_(atlas) {}
@@ -172,6 +183,7 @@ TextLayout TextEngine::layout(const TextStyle& style, std::u8string_view text, f
 TextLayout TextEngine::layout(const TextStyle& style, std::string_view text, float boxWidth, float boxHeight) {
     const StyledText styled = cleanControls(parseMarkup(decodeUtf8(text), style.colour, style.richText));
     const FontChain chain = fonts_.resolve(style.font, style.language);
+    if (!chain.awaited.empty() && !Covered(styled.text, chain)) fonts_.fetchAwaited(chain);
     TextLayout out;
     if (LayoutBuild(atlas_, false).run(style, styled, chain, boxWidth, boxHeight, out)) return out;
     atlas_.reset();
