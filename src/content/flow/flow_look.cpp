@@ -134,6 +134,9 @@ Button MakeButton(engine::Runtime& rt, engine::SceneObject& parent, const std::s
     if (!label.empty() || labelSize > 0) {
         engine::SceneObject& t = Node(rt, obj, "Text", {0, 0}, {size.x - 20, size.y - 8});
         text = &AddText(t, label, labelSize, kText);
+        // A caption stays on one line and shrinks instead: wrapped, a long word in a narrow button
+        // leaves its last letter alone below.
+        text->horizontalOverflow = engine::UiText::HorizontalOverflow::overflow;
     }
     return {&obj, &button, &image, text};
 }
