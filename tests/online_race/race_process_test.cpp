@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -32,7 +34,8 @@ TEST(RaceProcess, TwoRacingAutopilotsEndWithAWinAndALossThatReachTheRaceRanking)
     for (int i = 0; i < 2; ++i) {
         const std::string command = std::string(ZORVIK_BINARY_DIR) +
                                     "/src/zorvik --headless --autopilot --race --seconds 70 --seed " + std::to_string(i + 1) +
-                                    " --server " + base + " --data " + (root / std::to_string(i)).string() + " 2>/dev/null";
+                                    " --server " + base + " --data " + (root / std::to_string(i)).string() + " 2>" +
+                                    (root / ("player" + std::to_string(i) + ".log")).string();
         pipes[i] = popen(command.c_str(), "r");
         ASSERT_NE(pipes[i], nullptr);
     }
@@ -60,6 +63,13 @@ TEST(RaceProcess, TwoRacingAutopilotsEndWithAWinAndALossThatReachTheRaceRanking)
         server_test::PostOnce(server.port(), "/GetDataMultiplayerKV.php", "table=useKorvane&limit=30").body;
     EXPECT_EQ(std::count(ranking.begin(), ranking.end(), '\n') + (ranking.empty() || ranking.back() == '\n' ? 0 : 1), 2)
         << ranking;
+    if (HasFailure()) {
+        // What each game said of its room (connected, joined, left, won, lost) tells where a race went wrong.
+        for (int i = 0; i < 2; ++i) {
+            std::ifstream log(root / ("player" + std::to_string(i) + ".log"));
+            std::cerr << "--- player " << i << " ---\n" << log.rdbuf() << "\n";
+        }
+    }
     std::filesystem::remove_all(root);
 }
 
