@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/common/sprite_raster.h"
+#include "platform/ui/ui_canvas.h"
 
 namespace content::flow_look {
 // Shapes and the rasteriser are shared with the other code-drawn sprites.
@@ -93,6 +94,16 @@ engine::SceneObject& Node(engine::Runtime& rt, engine::SceneObject& parent, cons
     rect.anchoredPosition = center;
     rect.sizeDelta = size;
     return obj;
+}
+
+engine::SceneObject& CanvasRoot(engine::Runtime& rt, const std::string& name, int sortingOrder) {
+    engine::SceneObject& root = rt.create(name);
+    root.addWith<engine::UiCanvas>([&](engine::UiCanvas& c) {
+        c.sortingOrder = sortingOrder;
+        c.fitInside = true;
+    });
+    root.add<engine::UiRect>();
+    return root;
 }
 
 engine::SceneObject& FullNode(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name) {

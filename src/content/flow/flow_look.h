@@ -45,6 +45,9 @@ SpritePtr CameraSprite();
 // A UI object under `parent` centred at `center` (canvas units relative to the parent's centre).
 engine::SceneObject& Node(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name,
                           engine::Vec2 center, engine::Vec2 size);
+// A top-level page or layer: a canvas drawn in `sortingOrder` that keeps its whole 480 × 800 layout
+// inside a window of any shape.
+engine::SceneObject& CanvasRoot(engine::Runtime& rt, const std::string& name, int sortingOrder);
 // A UI object filling its parent.
 engine::SceneObject& FullNode(engine::Runtime& rt, engine::SceneObject& parent, const std::string& name);
 engine::UiImage& AddImage(engine::SceneObject& obj, SpritePtr sprite, engine::Color color);

@@ -206,12 +206,7 @@ MessageRequestDialog& BuildRequestDialog(engine::Runtime& rt, engine::SceneObjec
 }  // namespace
 
 void BuildNetworkScreens(engine::Runtime& rt, FacebookController& controller) {
-    engine::SceneObject& canvas = rt.create("SocialNetworkScreens");
-    canvas.addWith<engine::UiCanvas>([](engine::UiCanvas& c) {
-        c.sortingOrder = 15;
-        c.fitInside = true;  // any window shape keeps the whole layout
-    });
-    canvas.add<engine::UiRect>();
+    engine::SceneObject& canvas = look::CanvasRoot(rt, "SocialNetworkScreens", 15);
     engine::SocialNetwork* network = engine::services().social;
     controller.loginBox = &BuildLoginBox(rt, canvas, network ? network->pictureCount() : 6);
     controller.shareDialog = &BuildShareDialog(rt, canvas);

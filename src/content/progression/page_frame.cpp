@@ -29,12 +29,7 @@ engine::UiText& Balance(engine::Runtime& rt, engine::SceneObject& parent, const 
 
 Frame BuildFrame(engine::Runtime& rt, const std::string& name, look::SpritePtr thirdIcon, bool bottomBar) {
     Frame f;
-    engine::SceneObject& root = rt.create(name);
-    root.addWith<engine::UiCanvas>([](engine::UiCanvas& c) {
-        c.sortingOrder = 5;
-        c.fitInside = true;  // any window shape keeps the whole layout
-    });
-    root.add<engine::UiRect>();
+    engine::SceneObject& root = look::CanvasRoot(rt, name, 5);
     look::AddImage(root, nullptr, kBackdrop);
     f.root = &root;
     f.camera = &rt.create("MainCamera", &root);

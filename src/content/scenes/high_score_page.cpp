@@ -16,12 +16,7 @@ constexpr Color kBand{0.05f, 0.08f, 0.20f, 0.82f};
 }  // namespace
 
 HighScorePage BuildHighScorePage(engine::Runtime& rt) {
-    engine::SceneObject& root = rt.create("ContainHighScore");
-    root.addWith<engine::UiCanvas>([](engine::UiCanvas& c) {
-        c.sortingOrder = 5;
-        c.fitInside = true;  // any window shape keeps the whole layout
-    });
-    root.add<engine::UiRect>();
+    engine::SceneObject& root = look::CanvasRoot(rt, "ContainHighScore", 5);
     engine::SceneObject& holder = rt.create("MainCamera", &root);
     PageHighScore& page = holder.add<PageHighScore>();
     engine::Handle<PageHighScore> target(&page);

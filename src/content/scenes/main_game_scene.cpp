@@ -33,16 +33,6 @@
 namespace content {
 namespace {
 
-engine::SceneObject& CanvasRoot(engine::Runtime& rt, const std::string& name, int sortingOrder) {
-    engine::SceneObject& root = rt.create(name);
-    root.addWith<engine::UiCanvas>([&](engine::UiCanvas& c) {
-        c.sortingOrder = sortingOrder;
-        c.fitInside = true;  // any window shape keeps the whole layout
-    });
-    root.add<engine::UiRect>();
-    return root;
-}
-
 // The catalogue of heroes and boards, handed to the shared state when the scene starts.
 ListCharacterUse& WireCatalogue(engine::Runtime& rt) {
     return rt.create("ListCharacterUse").addWith<ListCharacterUse>([&](ListCharacterUse& c) {
@@ -75,7 +65,7 @@ PowerUpModels WireTemplates(engine::Runtime& rt, PageMainGame& page) {
 
 // The run's boxes on their own canvas above the page layers.
 void WireBoxes(engine::Runtime& rt, engine::SceneObject& camera, PageMainGame& page, engine::SceneObject* curvedWorld) {
-    engine::SceneObject& boxes = CanvasRoot(rt, "Boxes", 10);
+    engine::SceneObject& boxes = flow_look::CanvasRoot(rt, "Boxes", 10);
     flow::SaveMeBox saveMe = flow::BuildSaveMeBox(rt, boxes);
     page.mesSaveMeBox = saveMe.root;
     flow::BuyKeysBox buyKeys = flow::BuildBuyKeysBox(rt, boxes);
@@ -145,7 +135,7 @@ void WirePages(engine::Runtime& rt, PageMainGame& page, const ListCharacterUse& 
 }
 
 void WireDebugOverlay(engine::Runtime& rt) {
-    engine::SceneObject& overlay = CanvasRoot(rt, "DebugOverlay", 20);
+    engine::SceneObject& overlay = flow_look::CanvasRoot(rt, "DebugOverlay", 20);
     engine::SceneObject& text = flow_look::Node(rt, overlay, "TextDebug", {0, 0}, {460, 780});
     auto& label = flow_look::AddText(text, "", 14, engine::Color(1, 1, 1, 0.8f), "Body", engine::UiAlignment::upperLeft);
     label.bestFit = false;
@@ -164,7 +154,7 @@ void BuildMainGameScene(engine::Runtime& rt) {
     const ListCharacterUse& catalogue = WireCatalogue(rt);
 
     // The main page root holds the menu and HUD layers and, at run time, the hero and the chaser.
-    engine::SceneObject& mainRoot = CanvasRoot(rt, "ContainMainGame", 0);
+    engine::SceneObject& mainRoot = flow_look::CanvasRoot(rt, "ContainMainGame", 0);
 
     engine::SceneObject& rig = rt.create("CameraRig");
     engine::SceneObject& camera = rt.create("MainCamera", &rig);
@@ -189,9 +179,9 @@ void BuildMainGameScene(engine::Runtime& rt) {
     BuildRecorderControls(rt, camera, page);
     WirePages(rt, page, catalogue, models);
     WireDebugOverlay(rt);
-    flow::BuildReminder(rt, CanvasRoot(rt, "Notices", 35));
+    flow::BuildReminder(rt, flow_look::CanvasRoot(rt, "Notices", 35));
     // The game opens from behind the loading screen's closed curtain.
-    BuildEffectPanel(rt, CanvasRoot(rt, "Curtain", 30), true);
+    BuildEffectPanel(rt, flow_look::CanvasRoot(rt, "Curtain", 30), true);
 }
 
 }  // namespace content

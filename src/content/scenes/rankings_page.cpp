@@ -257,12 +257,7 @@ void BuildBottom(engine::Runtime& rt, engine::SceneObject& root, PageAchievement
 }  // namespace
 
 RankingsPage BuildRankingsPage(engine::Runtime& rt) {
-    engine::SceneObject& root = rt.create("ContainAchievement");
-    root.addWith<engine::UiCanvas>([](engine::UiCanvas& c) {
-        c.sortingOrder = 5;
-        c.fitInside = true;  // any window shape keeps the whole layout
-    });
-    root.add<engine::UiRect>();
+    engine::SceneObject& root = look::CanvasRoot(rt, "ContainAchievement", 5);
     engine::SceneObject& holder = rt.create("MainCamera", &root);
     PageAchievement& page = holder.add<PageAchievement>();
     BuildTop(rt, root, page);
