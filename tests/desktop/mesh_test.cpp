@@ -140,6 +140,24 @@ TEST(MeshTiling, CutsLongMeshesIntoTiles) {
     }
 }
 
+// A flat face is cut as one quad, two triangles per tile, and pieces share their corners: a long
+// box costs the renderer a grid, not three slivers of each of its triangles.
+TEST(MeshTiling, CutsFlatFacesAsQuadsWithSharedCorners) {
+    MeshPtr road = shapes::box({6, 0.5f, 62});
+    MeshPtr tiles = tiled(*road, 5);
+    const std::size_t cuts = 13;  // 62 / 5, rounded up
+    EXPECT_EQ(tiles->triangleCount(), 4 * cuts * 2 + 2 * 2);
+    EXPECT_EQ(tiles->vertexCount(), 4 * (cuts + 1) * 2 + 2 * 4);
+    // A quad that is not flat (a bent strip) is still cut triangle by triangle, and keeps its area.
+    Mesh bent;
+    bent.positions = {{0, 0, 0}, {1, 0, 0}, {1, 1, 12}, {0, 0, 12}};
+    bent.normals = {{0, 1, 0}, {0, 1, 0}, {-0.7f, 0.7f, 0}, {0, 1, 0}};
+    bent.indices = {0, 2, 1, 0, 3, 2};
+    bent.changed();
+    MeshPtr bentTiles = tiled(bent, 5);
+    EXPECT_NEAR(area(*bentTiles), area(bent), area(bent) * 1e-4f);
+}
+
 TEST(MeshTiling, InterpolatesAttributesAtCuts) {
     Mesh strip;
     strip.positions = {{0, 0, 0}, {1, 0, 0}, {0, 0, 10}};

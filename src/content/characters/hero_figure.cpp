@@ -14,25 +14,28 @@ using parts::Piece;
 namespace shapes = engine::shapes;
 
 const Color kEye{0.08f, 0.08f, 0.1f};
+// Sides of the round limbs: the run shows the hero about 150 pixels tall, where eight smooth-shaded
+// sides read as round at a third of the triangles of sixteen.
+constexpr int kRoundSides = 8;
 
 void BuildHeadwear(engine::SceneObject& head, const HeroLook& look) {
     using H = HeroLook::Head;
     switch (look.head) {
         case H::backwardsCap:
-            Piece(head, "Cap", shapes::sphere(0.185f, 8, 12), look.top, {0, 0.24f, 0}, {0, 0, 0});
+            Piece(head, "Cap", shapes::sphere(0.185f, 6, 10), look.top, {0, 0.24f, 0}, {0, 0, 0});
             // The visor points back, at the run camera.
             Piece(head, "Visor", shapes::box({0.22f, 0.03f, 0.16f}), look.accent, {0, 0.25f, -0.2f});
             break;
         case H::ponytail:
             Piece(head, "Hair", shapes::sphere(0.19f, 8, 12), look.hair, {0, 0.22f, -0.02f});
-            Piece(head, "Ponytail", shapes::capsule(0.06f, 0.42f), look.hair, {0, 0.12f, -0.24f}, {-35, 0, 0});
-            Piece(head, "Scrunchie", shapes::torus(0.06f, 0.025f), look.accent, {0, 0.26f, -0.19f}, {60, 0, 0});
+            Piece(head, "Ponytail", shapes::capsule(0.06f, 0.42f, kRoundSides), look.hair, {0, 0.12f, -0.24f}, {-35, 0, 0});
+            Piece(head, "Scrunchie", shapes::torus(0.06f, 0.025f, 12, 6), look.accent, {0, 0.26f, -0.19f}, {60, 0, 0});
             break;
         case H::braidsFeather:
             Piece(head, "Hair", shapes::sphere(0.185f, 8, 12), look.hair, {0, 0.21f, -0.02f});
-            Piece(head, "BraidL", shapes::capsule(0.045f, 0.5f), look.hair, {-0.15f, 0.0f, -0.06f});
-            Piece(head, "BraidR", shapes::capsule(0.045f, 0.5f), look.hair, {0.15f, 0.0f, -0.06f});
-            Piece(head, "Headband", shapes::torus(0.18f, 0.025f), look.accent, {0, 0.26f, 0});
+            Piece(head, "BraidL", shapes::capsule(0.045f, 0.5f, kRoundSides), look.hair, {-0.15f, 0.0f, -0.06f});
+            Piece(head, "BraidR", shapes::capsule(0.045f, 0.5f, kRoundSides), look.hair, {0.15f, 0.0f, -0.06f});
+            Piece(head, "Headband", shapes::torus(0.18f, 0.025f, 12, 6), look.accent, {0, 0.26f, 0});
             Piece(head, "Feather", shapes::box({0.04f, 0.3f, 0.02f}), {0.95f, 0.95f, 0.9f}, {0.05f, 0.42f, -0.16f},
                   {-15, 0, -10});
             break;
@@ -43,7 +46,7 @@ void BuildHeadwear(engine::SceneObject& head, const HeroLook& look) {
                       {-10, 0, -x * 120});
             }
             Piece(head, "Hair", shapes::sphere(0.18f, 8, 12), look.hair, {0, 0.23f, -0.02f});
-            Piece(head, "Headband", shapes::torus(0.18f, 0.03f), look.accent, {0, 0.24f, 0});
+            Piece(head, "Headband", shapes::torus(0.18f, 0.03f, 12, 6), look.accent, {0, 0.24f, 0});
             Piece(head, "BandTailL", shapes::box({0.04f, 0.2f, 0.02f}), look.accent, {-0.04f, 0.14f, -0.2f}, {-30, 0, 12});
             Piece(head, "BandTailR", shapes::box({0.04f, 0.2f, 0.02f}), look.accent, {0.04f, 0.14f, -0.2f}, {-30, 0, -12});
             break;
@@ -52,7 +55,7 @@ void BuildHeadwear(engine::SceneObject& head, const HeroLook& look) {
             Piece(head, "EarL", shapes::cone(0.06f, 0.32f, 8), look.skin, {-0.09f, 0.45f, -0.02f}, {0, 0, 8});
             Piece(head, "EarR", shapes::cone(0.06f, 0.32f, 8), look.skin, {0.09f, 0.45f, -0.02f}, {0, 0, -8});
             Piece(head, "Headdress", shapes::box({0.4f, 0.26f, 0.1f}), look.accent, {0, 0.12f, -0.15f});
-            Piece(head, "Collar", shapes::torus(0.2f, 0.04f), look.top, {0, -0.05f, 0});
+            Piece(head, "Collar", shapes::torus(0.2f, 0.04f, 12, 6), look.top, {0, -0.05f, 0});
             break;
         case H::mohawkGuitar:
             for (int i = 0; i < 4; ++i)
@@ -72,19 +75,19 @@ void BuildArm(engine::SceneObject& chest, const HeroLook& look, bool left, float
     float side = left ? -1.0f : 1.0f;
     const char* armName = left ? "ArmL" : "ArmR";
     engine::SceneObject& arm = Joint(chest, armName, {side * 0.27f * w, 0.5f * h, 0});
-    Piece(arm, "Sleeve", shapes::capsule(0.075f, 0.38f * h), look.top, {0, -0.17f * h, 0});
+    Piece(arm, "Sleeve", shapes::capsule(0.075f, 0.38f * h, kRoundSides), look.top, {0, -0.17f * h, 0});
     engine::SceneObject& fore = Joint(arm, left ? "ForeArmL" : "ForeArmR", {0, -0.34f * h, 0});
-    Piece(fore, "ForeArm", shapes::capsule(0.06f, 0.32f * h), look.skin, {0, -0.14f * h, 0});
+    Piece(fore, "ForeArm", shapes::capsule(0.06f, 0.32f * h, kRoundSides), look.skin, {0, -0.14f * h, 0});
     engine::SceneObject& hand = Joint(fore, left ? "HandL" : "HandR", {0, -0.3f * h, 0});
-    Piece(hand, "Hand", shapes::sphere(0.07f, 6, 8), look.skin);
+    Piece(hand, "Hand", shapes::sphere(0.07f, 4, 6), look.skin);
 }
 
 void BuildLeg(engine::SceneObject& hips, const HeroLook& look, bool left, float h, float w) {
     float side = left ? -1.0f : 1.0f;
     engine::SceneObject& leg = Joint(hips, left ? "LegL" : "LegR", {side * 0.11f * w, -0.05f, 0});
-    Piece(leg, "Thigh", shapes::capsule(0.09f, 0.46f * h), look.bottom, {0, -0.22f * h, 0});
+    Piece(leg, "Thigh", shapes::capsule(0.09f, 0.46f * h, kRoundSides), look.bottom, {0, -0.22f * h, 0});
     engine::SceneObject& shin = Joint(leg, left ? "ShinL" : "ShinR", {0, -0.45f * h, 0});
-    Piece(shin, "Shin", shapes::capsule(0.075f, 0.42f * h), look.bottom, {0, -0.2f * h, 0});
+    Piece(shin, "Shin", shapes::capsule(0.075f, 0.42f * h, kRoundSides), look.bottom, {0, -0.2f * h, 0});
     engine::SceneObject& foot = Joint(shin, left ? bones::footL : bones::footR, {0, -0.42f * h, 0});
     Piece(foot, "Shoe", shapes::box({0.14f, 0.1f, 0.28f}), look.shoes, {0, -0.02f, 0.05f});
     Piece(foot, "Sole", shapes::box({0.15f, 0.03f, 0.29f}), look.accent, {0, -0.07f, 0.05f});
@@ -121,7 +124,7 @@ engine::SceneObject& BuildHeroFigure(engine::SceneObject& root, const HeroLook& 
 
     engine::SceneObject& head = Joint(chest, "Head", {0, 0.62f * h, 0});
     Piece(head, "Neck", shapes::cylinder(0.07f, 0.12f, 8), look.skin, {0, 0.02f, 0});
-    Piece(head, "Face", shapes::sphere(0.17f, 10, 14), look.skin, {0, 0.18f, 0});
+    Piece(head, "Face", shapes::sphere(0.17f, 8, 12), look.skin, {0, 0.18f, 0});
     Piece(head, "EyeL", shapes::sphere(0.025f, 4, 6), kEye, {-0.06f, 0.2f, 0.15f});
     Piece(head, "EyeR", shapes::sphere(0.025f, 4, 6), kEye, {0.06f, 0.2f, 0.15f});
     BuildHeadwear(head, look);

@@ -65,7 +65,7 @@ ObjectHandle BuildRocket(engine::Runtime& rt) {
     engine::SceneObject& rocket = rt.createTemplate("Rocket");
     Piece(rocket, "Frame", shapes::box({0.4f, 0.3f, 0.08f}), {0.25f, 0.25f, 0.28f}, {0, 0, 0.02f});
     for (float x : {-0.13f, 0.13f}) {
-        Shiny(rocket, "Tank", shapes::capsule(0.1f, 0.6f), kSilver, {x, 0, -0.08f});
+        Shiny(rocket, "Tank", shapes::capsule(0.1f, 0.6f, 8), kSilver, {x, 0, -0.08f});
         Piece(rocket, "Nose", shapes::cone(0.1f, 0.16f, 12), {0.9f, 0.15f, 0.1f}, {x, 0.33f, -0.08f});
         Piece(rocket, "Nozzle", shapes::cone(0.08f, 0.12f, 12), {0.2f, 0.2f, 0.22f}, {x, -0.36f, -0.08f}, {180, 0, 0});
         Flame(rocket, x);
@@ -78,7 +78,7 @@ ObjectHandle BuildRocket(engine::Runtime& rt) {
 ObjectHandle BuildCable(engine::Runtime& rt) {
     engine::SceneObject& bike = rt.createTemplate("Cable");
     Color hull{0.1f, 0.45f, 0.95f};
-    Piece(bike, "Hull", shapes::capsule(0.28f, 2.2f), hull, {0, 0.3f, 0.1f}, {90, 0, 0});
+    Piece(bike, "Hull", shapes::capsule(0.28f, 2.2f, 12), hull, {0, 0.3f, 0.1f}, {90, 0, 0});
     Piece(bike, "Seat", shapes::box({0.34f, 0.1f, 0.5f}), {0.12f, 0.12f, 0.14f}, {0, 0.6f, -0.15f});
     Shiny(bike, "Bar", shapes::box({0.8f, 0.06f, 0.06f}), kSilver, {0, 0.95f, 0.55f});
     Piece(bike, "Stem", shapes::box({0.06f, 0.4f, 0.06f}), kSilver, {0, 0.75f, 0.5f}, {-20, 0, 0});

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/world/scenery_batch.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/mesh_shapes.h"
 #include "platform/render/mesh_tiling.h"
@@ -23,7 +24,8 @@ engine::MeshPtr LaneMarkings(float length) {
     if (m) return m;
     m = std::make_shared<engine::Mesh>();
     m->name = "LaneMarkings";
-    auto dash = engine::shapes::box(Vec3(0.25f, 0.04f, 2.5f));
+    // Paint on the road: a dash's sides are thinner than a pixel from the run camera.
+    auto dash = engine::shapes::boxFaces(Vec3(0.25f, 0.04f, 2.5f), engine::shapes::kTopFace);
     for (float z = -0.5f * length + 1.25f; z < 0.5f * length; z += 5.0f)
         for (float x : {-0.5f * kLaneWidth, 0.5f * kLaneWidth})
             m->append(*dash, engine::Mat4::trs(Vec3(x, 0.02f, z), engine::Quat::identity(), Vec3::one()));
@@ -38,9 +40,12 @@ engine::MeshPtr WindowRows(float height, int side) {
     auto& m = cache[{static_cast<int>(height * 10), side}];
     if (m) return m;
     auto rows = std::make_shared<engine::Mesh>();
+    // Only the face towards the street is ever seen (the run camera looks along the street), so each
+    // row is one quad just proud of the wall instead of a box of which five faces stay hidden.
+    const engine::Quat towardsStreet = engine::Quat::fromEuler(Vec3(0, 90.0f * static_cast<float>(side), 0));
     for (float y = 2.5f; y < height - 1; y += 3.0f)
-        rows->append(*engine::shapes::box(Vec3(0.1f, 1.2f, 7.5f)),
-                     engine::Mat4::trs(Vec3(-side * 3.52f, y - 0.5f * height, 0), engine::Quat::identity(), Vec3::one()));
+        rows->append(*engine::shapes::quad(7.5f, 1.2f),
+                     engine::Mat4::trs(Vec3(-side * 3.56f, y - 0.5f * height, 0), towardsStreet, Vec3::one()));
     rows->changed();
     m = engine::tiled(*rows);
     m->name = "WindowRows";
@@ -59,12 +64,16 @@ void BuildGround(engine::Runtime& rt, engine::SceneObject& segment, const Palett
     engine::SceneObject& ground = AddGroup(rt, segment, "Ground");
     ground.setLayer("QTV-Terrain");
     AddBox(ground, Vec3(kStreetWidth, 1, length), Vec3(0, -0.5f, 0));
-    ground.add<engine::MeshRenderer>(Box(Vec3(kStreetWidth, 0.1f, length)), pal.asphalt);
+    // Kerbs and sidewalks cover the asphalt's sides, and segments meet end to end: only its top shows.
+    ground.add<engine::MeshRenderer>(BoxFaces(Vec3(kStreetWidth, 0.1f, length), engine::shapes::kTopFace), pal.asphalt);
     AddVisual(rt, ground, "Markings", LaneMarkings(length), pal.marking, Vec3(0, 0.05f, 0));
     for (int side : {-1, 1}) {
-        AddVisual(rt, ground, "Kerb", Box(Vec3(0.5f, 0.35f, length)), pal.kerb, Vec3(side * 8.25f, 0.17f, 0));
-        AddVisual(rt, ground, "Sidewalk", Box(Vec3(4, 0.3f, length)), pal.sidewalk, Vec3(side * 10.5f, 0.15f, 0));
+        const unsigned seen = engine::shapes::kTopFace | (side > 0 ? engine::shapes::kLeftFace : engine::shapes::kRightFace);
+        AddVisual(rt, ground, "Kerb", BoxFaces(Vec3(0.5f, 0.35f, length), seen), pal.kerb, Vec3(side * 8.25f, 0.17f, 0));
+        AddVisual(rt, ground, "Sidewalk", BoxFaces(Vec3(4, 0.3f, length), seen), pal.sidewalk,
+                  Vec3(side * 10.5f, 0.15f, 0));
     }
+    MergeScenery(rt, ground);
 }
 
 engine::SceneObject& BuildSides(engine::Runtime& rt, engine::SceneObject& segment, const Palette& pal, float length,
@@ -75,10 +84,11 @@ engine::SceneObject& BuildSides(engine::Runtime& rt, engine::SceneObject& segmen
         for (float z = -0.5f * length + 5; z < 0.5f * length; z += 10, ++n) {
             float height = 8.0f + static_cast<float>((seed * 7 + n * 5) % 4) * 4.0f;
             engine::SceneObject& house =
-                AddVisual(rt, sides, "House", Box(Vec3(7, height, 9.5f)), pal.building[(seed + n) % 3],
+                AddVisual(rt, sides, "House", BoxFaces(Vec3(7, height, 9.5f), StreetSideFaces(side)), pal.building[(seed + n) % 3],
                           Vec3(side * 16.0f, 0.5f * height, z));
             AddVisual(rt, house, "Windows", WindowRows(height, side), pal.window, Vec3());
         }
+    MergeScenery(rt, sides);
     return sides;
 }
 

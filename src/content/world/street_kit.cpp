@@ -33,14 +33,23 @@ engine::MeshPtr Cached(const char* kind, float a, float b, float c, Make make) {
 engine::MeshPtr Box(engine::Vec3 s) {
     return Cached("box", s.x, s.y, s.z, [&] { return engine::shapes::box(s); });
 }
+engine::MeshPtr BoxFaces(engine::Vec3 s, unsigned faces) {
+    char kind[24];
+    std::snprintf(kind, sizeof kind, "box%u", faces);
+    return Cached(kind, s.x, s.y, s.z, [&] { return engine::shapes::boxFaces(s, faces); });
+}
+unsigned StreetSideFaces(int side) {
+    return engine::shapes::kTopFace | engine::shapes::kNearFace |
+           (side > 0 ? engine::shapes::kLeftFace : engine::shapes::kRightFace);
+}
 engine::MeshPtr Cylinder(float r, float h) {
-    return Cached("cylinder", r, h, 0, [&] { return engine::shapes::cylinder(r, h, 16); });
+    return Cached("cylinder", r, h, 0, [&] { return engine::shapes::cylinder(r, h, 12); });
 }
 engine::MeshPtr Wedge(engine::Vec3 s) {
     return Cached("wedge", s.x, s.y, s.z, [&] { return engine::shapes::wedge(s); });
 }
 engine::MeshPtr Sphere(float r) {
-    return Cached("sphere", r, 0, 0, [&] { return engine::shapes::sphere(r, 10, 14); });
+    return Cached("sphere", r, 0, 0, [&] { return engine::shapes::sphere(r, 8, 12); });
 }
 engine::MeshPtr Torus(float ring, float tube) {
     return Cached("torus", ring, tube, 0, [&] { return engine::shapes::torus(ring, tube, 20, 8); });

@@ -15,6 +15,11 @@ inline float LaneX(int lane) { return kLaneWidth * static_cast<float>(lane); }
 
 // Meshes are shared by every segment that uses the same size.
 engine::MeshPtr Box(engine::Vec3 size);
+// A box keeping only the given engine::shapes::BoxFace faces.
+engine::MeshPtr BoxFaces(engine::Vec3 size, unsigned faces);
+// What the run camera can see of scenery standing beside the street on `side` (-1 left, +1 right):
+// its top, its near end and its face towards the street.
+unsigned StreetSideFaces(int side);
 engine::MeshPtr Cylinder(float radius, float height);
 engine::MeshPtr Wedge(engine::Vec3 size);
 engine::MeshPtr Sphere(float radius);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "content/world/hazard_look.h"
+#include "content/world/scenery_batch.h"
 #include "platform/audio/sound_presets.h"
 #include "platform/render/mesh_shapes.h"
 #include "platform/physics/sphere_collider.h"
@@ -98,12 +99,14 @@ void BuildCones(engine::Runtime& rt, engine::SceneObject& root, const Palette& p
 void BuildParked(engine::Runtime& rt, engine::SceneObject& root, const Palette& pal, int colour) {
     AddVehicleBody(rt, root, pal, 0, colour);
     AddPart(rt, root, "Vehicle", Vec3(4, 2.9f, 10), Vec3(0, 1.45f, 0), PartLook{TypeBarrier::normal, TypeFalling::back, true});
+    MergeScenery(rt, root);
 }
 
 void BuildRampParked(engine::Runtime& rt, engine::SceneObject& root, const Palette& pal, int colour) {
     AddRamp(rt, root, pal, -9, 8, 2.9f);
     AddVehicleBody(rt, root, pal, 4, colour);
     AddPart(rt, root, "Vehicle", Vec3(4, 2.9f, 10), Vec3(0, 1.45f, 4), PartLook{TypeBarrier::normal, TypeFalling::back, true});
+    MergeScenery(rt, root);
 }
 
 void BuildOncoming(engine::Runtime& rt, engine::SceneObject& root, const Palette& pal, BarrierController& ctl) {
@@ -117,6 +120,7 @@ void BuildOncoming(engine::Runtime& rt, engine::SceneObject& root, const Palette
     static const AudioClipRef horn = engine::synth::horn("Horn");
     ctl.audioHorn = horn;
     ctl.farMoreHide = 10;
+    MergeScenery(rt, root);
 }
 
 void BuildWall(engine::Runtime& rt, engine::SceneObject& root, const Palette& pal) {
@@ -141,9 +145,10 @@ void BuildContainers(engine::Runtime& rt, engine::SceneObject& root, const Palet
             PartLook{TypeBarrier::neverFall, TypeFalling::back, true, false, false, true});
 }
 
-// A darker gold edge round a raised, brighter face with a centre mark, in one mesh of about 120
+// A darker gold edge round a raised, brighter face with a centre mark, in one mesh of about 70
 // triangles (dozens of coins are in view at once): lit, so the coin turns and shades as it spins and
-// never melts into its neighbours or a ramp behind it.
+// never melts into its neighbours or a ramp behind it. The face is a disc on each side of the rim,
+// since the side of a thicker face would be hidden by the rim but for a sliver.
 engine::MeshPtr CoinMesh() {
     static const engine::MeshPtr mesh = [] {
         auto m = std::make_shared<engine::Mesh>();
@@ -152,9 +157,14 @@ engine::MeshPtr CoinMesh() {
         const auto face = engine::Color(1, 0.8f, 0.15f, 1);
         const auto mark = engine::Color(1, 0.95f, 0.6f, 1);
         const engine::Mat4 upright = engine::Mat4::trs(Vec3(), engine::Quat::fromEuler(Vec3(90, 0, 0)), Vec3::one());
-        m->append(*engine::shapes::cylinder(0.5f, 0.12f, 14, rim), upright);
-        m->append(*engine::shapes::cylinder(0.38f, 0.17f, 14, face), upright);
-        m->append(*engine::shapes::box(Vec3(0.12f, 0.36f, 0.2f), mark), engine::Mat4{});
+        m->append(*engine::shapes::cylinder(0.5f, 0.12f, 12, rim), upright);
+        const auto disc = engine::shapes::disc(0.38f, 12, face);
+        for (float side : {-1.0f, 1.0f})  // faces out of each side of the rim
+            m->append(*disc, engine::Mat4::trs(Vec3(0, 0, 0.085f * side), engine::Quat::fromEuler(Vec3(90 * side, 0, 0)),
+                                               Vec3::one()));
+        for (float z : {-0.09f, 0.09f})
+            m->append(*engine::shapes::boxFaces(Vec3(0.12f, 0.36f, 0.0f), z < 0 ? engine::shapes::kNearFace : engine::shapes::kFarFace, mark),
+                      engine::Mat4::trs(Vec3(0, 0, z), engine::Quat::identity(), Vec3::one()));
         m->changed();
         return m;
     }();

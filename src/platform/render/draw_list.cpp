@@ -22,7 +22,7 @@ void buildDrawList(RenderRegistry& registry, const Camera& camera, const RenderS
         if (!r.isActive() || !r.mesh || !r.material || r.mesh->positions.empty()) return;
         if ((camera.cullingMask & layers::bit(r.object()->layer())) == 0) return;
         const Mat4 world = r.object()->worldMatrix();
-        MeshBounds box = toViewBox(r.worldBounds(), view);
+        MeshBounds box = toViewBox(r.worldBounds(world), view);
         if (r.bendable) box = bentViewBox(box, settings);
         if (!frustum.intersects(box)) {
             ++out.culled;

@@ -15,8 +15,12 @@ void MeshRenderer::onDestroy() {
 
 MeshBounds MeshRenderer::worldBounds() const {
     if (!mesh || !object()) return {};
+    return worldBounds(object()->worldMatrix());
+}
+
+MeshBounds MeshRenderer::worldBounds(const Mat4& world) const {
+    if (!mesh) return {};
     const MeshBounds& b = mesh->bounds();
-    const Mat4 world = object()->worldMatrix();
     constexpr float big = std::numeric_limits<float>::max();
     Vec3 lo{big, big, big}, hi{-big, -big, -big};
     for (int i = 0; i < 8; ++i) {

@@ -22,6 +22,8 @@ public:
 
     // The mesh bounds moved to world space (an axis-aligned box around the placed corners).
     MeshBounds worldBounds() const;
+    // The same, for a caller that already holds the object's world matrix.
+    MeshBounds worldBounds(const Mat4& world) const;
 
     void onCreate() override;
     void onDestroy() override;

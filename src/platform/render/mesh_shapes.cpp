@@ -94,16 +94,24 @@ void orientTriangles(Mesh& m) {
     }
 }
 
-MeshPtr box(Vec3 size, Color col) {
+MeshPtr box(Vec3 size, Color col) { return boxFaces(size, kAllFaces, col); }
+
+MeshPtr boxFaces(Vec3 size, unsigned faces, Color col) {
     auto m = std::make_shared<Mesh>();
     Vec3 h = size * 0.5f;
     // Each face: normal, then four corners around it.
-    face(*m, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z}, {0, 0, -1}, col);
-    face(*m, {h.x, -h.y, h.z}, {-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {h.x, h.y, h.z}, {0, 0, 1}, col);
-    face(*m, {-h.x, -h.y, h.z}, {-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {-h.x, h.y, h.z}, {-1, 0, 0}, col);
-    face(*m, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, -h.z}, {1, 0, 0}, col);
-    face(*m, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, {0, 1, 0}, col);
-    face(*m, {-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, -h.y, -h.z}, {-h.x, -h.y, -h.z}, {0, -1, 0}, col);
+    if (faces & kNearFace)
+        face(*m, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, -h.z}, {-h.x, h.y, -h.z}, {0, 0, -1}, col);
+    if (faces & kFarFace)
+        face(*m, {h.x, -h.y, h.z}, {-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {h.x, h.y, h.z}, {0, 0, 1}, col);
+    if (faces & kLeftFace)
+        face(*m, {-h.x, -h.y, h.z}, {-h.x, -h.y, -h.z}, {-h.x, h.y, -h.z}, {-h.x, h.y, h.z}, {-1, 0, 0}, col);
+    if (faces & kRightFace)
+        face(*m, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {h.x, h.y, -h.z}, {1, 0, 0}, col);
+    if (faces & kTopFace)
+        face(*m, {-h.x, h.y, -h.z}, {h.x, h.y, -h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, {0, 1, 0}, col);
+    if (faces & kBottomFace)
+        face(*m, {-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, -h.y, -h.z}, {-h.x, -h.y, -h.z}, {0, -1, 0}, col);
     return finish(m, "Box");
 }
 
@@ -136,6 +144,12 @@ MeshPtr cylinder(float radius, float height, int segments, Color col) {
     cap(*m, radius, h, 1, segments, col);
     cap(*m, radius, -h, -1, segments, col);
     return finish(m, "Cylinder");
+}
+
+MeshPtr disc(float radius, int segments, Color col) {
+    auto m = std::make_shared<Mesh>();
+    cap(*m, radius, 0, 1, std::max(segments, 3), col);
+    return finish(m, "Disc");
 }
 
 MeshPtr cone(float radius, float height, int segments, Color col) {
