@@ -13,6 +13,7 @@
 #include "platform/particles/particle_emitter.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_shapes.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/world_bend.h"
 #include "world/change_height_fog.h"
@@ -93,6 +94,44 @@ std::shared_ptr<const engine::Image> SkylinePicture() {
     }
     return img;
 }
+
+// The skyline as opaque cards, one per run of columns of equal height, each showing its part of the
+// picture: only tower pixels are drawn, with no blending, where one card over the whole band shaded
+// half the screen through the texture and the blender for mostly empty sky.
+engine::MeshPtr SkylineCards(const engine::Image& picture, float width, float height) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->name = "Skyline";
+    const int w = picture.width, h = picture.height;
+    auto towerHeight = [&](int x) {
+        int rows = 0;
+        while (rows < h && picture.pixels[static_cast<std::size_t>(((h - 1 - rows) * w + x) * 4 + 3)] > 0) ++rows;
+        return rows;
+    };
+    // A half texel in from every cut edge, so filtering never reaches the empty sky beside a tower.
+    const float du = 0.5f / static_cast<float>(w), dv = 0.5f / static_cast<float>(h);
+    for (int x = 0; x < w;) {
+        const int rows = towerHeight(x);
+        int end = x + 1;
+        while (end < w && towerHeight(end) == rows) ++end;
+        if (rows > 0) {
+            const float u0 = static_cast<float>(x) / static_cast<float>(w), u1 = static_cast<float>(end) / static_cast<float>(w);
+            const float v1 = static_cast<float>(rows) / static_cast<float>(h);
+            const float x0 = (u0 - 0.5f) * width, x1 = (u1 - 0.5f) * width;
+            const float y0 = -0.5f * height, y1 = (v1 - 0.5f) * height;
+            const auto base = static_cast<std::uint32_t>(mesh->positions.size());
+            mesh->positions.insert(mesh->positions.end(), {Vec3(x0, y0, 0), Vec3(x1, y0, 0), Vec3(x1, y1, 0), Vec3(x0, y1, 0)});
+            mesh->normals.insert(mesh->normals.end(), 4, Vec3(0, 0, -1));
+            mesh->uvs.insert(mesh->uvs.end(), {engine::Vec2{u0 + du, dv}, engine::Vec2{u1 - du, dv},
+                                                engine::Vec2{u1 - du, v1 - dv}, engine::Vec2{u0 + du, v1 - dv}});
+            mesh->indices.insert(mesh->indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+        }
+        x = end;
+    }
+    mesh->fillDefaults();
+    engine::shapes::orientTriangles(*mesh);
+    mesh->changed();
+    return mesh;
+}
 }  // namespace
 
 CreatePoolTerrains& BuildTerrainPool(engine::Runtime& rt, engine::SceneObject& poolObject) {
@@ -172,12 +211,12 @@ StreetCamera AddStreetToCamera(engine::Runtime& rt, engine::SceneObject& camera)
     out.sky = &sky;
 
     auto cityMaterial = street::Lit("FakeCity", Color::white());
-    cityMaterial->setTexture(SkylinePicture());
+    const auto skyline = SkylinePicture();
+    cityMaterial->setTexture(skyline);
     cityMaterial->setUnlit(true);
-    cityMaterial->setTransparent(true);
     cityMaterial->setFogged(false);
     engine::SceneObject& city =
-        street::AddVisual(rt, camera, "FakeCity", street::Quad(480, 120), cityMaterial, Vec3(0, 45, 170));
+        street::AddVisual(rt, camera, "FakeCity", SkylineCards(*skyline, 480, 120), cityMaterial, Vec3(0, 45, 170));
     city.get<engine::MeshRenderer>()->bendable = false;
     out.fakeCity = &city;
 

@@ -100,18 +100,29 @@ void DesktopApp::refreshSize() {
     rt_.input().setScreenSize(drawable_);
 }
 
-void DesktopApp::render() {
+void DesktopApp::prepare() {
     if (!scene_ || !ui_) return;
     auto* ui = rt_.findSystem<UiSystem>();
     static const std::vector<UiDrawItem> kNoUi;
-    const std::vector<UiDrawItem>& items = ui ? ui->collectDrawList() : kNoUi;
+    uiItems_ = ui ? &ui->collectDrawList() : &kNoUi;
     // A page that hides the whole window: the street under it costs nothing.
-    const std::optional<std::size_t> cover = LastOpaqueCover(items, drawable_);
-    if (cover)
+    uiCover_ = LastOpaqueCover(*uiItems_, drawable_);
+    if (!uiCover_) scene_->prepare(rt_, drawable_);
+}
+
+void DesktopApp::draw() {
+    if (!scene_ || !ui_ || !uiItems_) return;
+    if (uiCover_)
         scene_->clear(rt_, drawable_);
     else
         scene_->render(rt_, drawable_);
-    ui_->draw(items, drawable_, cover.value_or(0));
+    ui_->draw(*uiItems_, drawable_, uiCover_.value_or(0));
+    uiItems_ = nullptr;
+}
+
+void DesktopApp::render() {
+    prepare();
+    draw();
 }
 
 gl::FrameStats DesktopApp::lastFrameStats() const {
@@ -163,8 +174,9 @@ bool DesktopApp::runFrame() {
     lastCounter_ = now;
     const float dt = options_.fixedFrameTime > 0 ? options_.fixedFrameTime : wall;
     rt_.frame(dt);
+    prepare();
     const std::uint64_t drawStart = SDL_GetPerformanceCounter();
-    render();
+    draw();
     if (recorder_) recorder_->afterRender(dt, static_cast<int>(drawable_.x), static_cast<int>(drawable_.y));
     SDL_GL_SwapWindow(window_);
     if (options_.measureRender) gl::Finish();

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/desktop/gl/texture_cache.h"
@@ -9,6 +11,7 @@
 #include "platform/desktop/sdl_input.h"
 #include "platform/desktop/ui_renderer.h"
 #include "platform/services/image_codec.h"
+#include "platform/ui/ui_draw_list.h"
 
 struct SDL_Window;
 
@@ -75,6 +78,10 @@ public:
     WindowRecorder* recordingService() { return recorder_.get(); }
 
 private:
+    // A frame in two steps: prepare() decides what is drawn (UI list, culling) without GL; draw()
+    // is the frame's GL work. render() does both, for a frame captured outside the loop.
+    void prepare();
+    void draw();
     void render();
     void refreshSize();
     void pace();
@@ -92,6 +99,8 @@ private:
     std::unique_ptr<WindowRecorder> recorder_;
     SdlInput input_;
     Vec2 drawable_;
+    const std::vector<UiDrawItem>* uiItems_ = nullptr;  // from prepare(), for draw()
+    std::optional<std::size_t> uiCover_;
     std::uint64_t lastCounter_ = 0;
     bool quit_ = false;
     double lastRenderMicros_ = 0;

@@ -211,15 +211,20 @@ void SceneRenderer::clear(Runtime& rt, Vec2 viewport) {
     Clear(COLOR_BUFFER_BIT | DEPTH_BUFFER_BIT);
 }
 
+void SceneRenderer::prepare(Runtime& rt, Vec2 viewport) {
+    listCamera_ = Camera::mainIn(rt);
+    if (!listCamera_) return;
+    const float aspect = viewport.y > 0 ? viewport.x / viewport.y : 1;
+    buildDrawList(rt.system<RenderRegistry>(), *listCamera_, rt.system<RenderSettings>(), aspect, list_);
+}
+
 void SceneRenderer::render(Runtime& rt, Vec2 viewport) {
     clear(rt, viewport);
     Camera* camera = Camera::mainIn(rt);
-    if (!camera) return;
+    if (!camera || camera != listCamera_) return;
 
     auto& settings = rt.system<RenderSettings>();
-    auto& registry = rt.system<RenderRegistry>();
     const float aspect = viewport.y > 0 ? viewport.x / viewport.y : 1;
-    buildDrawList(registry, *camera, settings, aspect, list_);
 
     setFrameUniforms(textured_, rt, *camera, settings, aspect);
     setFrameUniforms(program_, rt, *camera, settings, aspect);

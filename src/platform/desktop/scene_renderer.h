@@ -32,7 +32,10 @@ public:
 
     // Compiles the shaders; false with a message when the driver refuses them.
     bool init(const char* shaderHeader, std::string& error);
-    // Clears to the main camera's colour (black without a camera) and draws.
+    // Works out what the main camera sees (culling and drawing order), with no GL call, so a frame's
+    // GL work starts with everything already decided.
+    void prepare(Runtime& rt, Vec2 viewportPixels);
+    // Clears to the main camera's colour (black without a camera) and draws what prepare() found.
     void render(Runtime& rt, Vec2 viewportPixels);
     // Only clears, as render() does: for frames where the UI hides the whole window.
     void clear(Runtime& rt, Vec2 viewportPixels);
@@ -65,6 +68,7 @@ private:
     gl::ShaderProgram* current_ = nullptr;
     gl::GpuMeshCache meshes_;
     DrawList list_;
+    Camera* listCamera_ = nullptr;  // the camera list_ was prepared for
     std::shared_ptr<Mesh> particles_ = std::make_shared<Mesh>();
     gl::GLuint particleTexture_ = 0;
     std::vector<ViewPart> viewOpaque_, viewTransparent_;
