@@ -8,6 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_tiling.h"
 #include "world/barrier_controller.h"
 #include "world/barrier_information.h"
 #include "world/bonus_road_down.h"
@@ -144,7 +145,7 @@ TEST_F(ContentTest, PoolHoldsEverySceneWithRealMeshesCollidersAndEveryKindOfThin
                 for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
                     float lo = std::min({pos[idx[t]].z, pos[idx[t + 1]].z, pos[idx[t + 2]].z});
                     float hi = std::max({pos[idx[t]].z, pos[idx[t + 1]].z, pos[idx[t + 2]].z});
-                    ASSERT_LE(hi - lo, 5.01f) << m->object()->name();
+                    ASSERT_LE(hi - lo, engine::kBendTileLength + 0.01f) << m->object()->name();
                 }
             }
             auto* ground = seg->findChild("Ground");

@@ -27,11 +27,19 @@ engine::MeshPtr WarningBox(engine::Vec3 size, int bands, bool alongY) {
     auto mesh = std::make_shared<engine::Mesh>();
     const float length = alongY ? size.y : size.x;
     const float band = length / static_cast<float>(bands);
+    namespace shapes = engine::shapes;
     for (int i = 0; i < bands; ++i) {
         engine::Vec3 piece = alongY ? engine::Vec3(size.x, band, size.z) : engine::Vec3(band, size.y, size.z);
         float at = -0.5f * length + (static_cast<float>(i) + 0.5f) * band;
         engine::Vec3 offset = alongY ? engine::Vec3(0, at, 0) : engine::Vec3(at, 0, 0);
-        mesh->append(*engine::shapes::box(piece, i % 2 == 0 ? kRed : kWhite),
+        // Only the outside a run camera can see (from the near side and above): no faces between
+        // bands, none at the back or underneath.
+        const bool first = i == 0, last = i == bands - 1;
+        const unsigned faces =
+            shapes::kNearFace |
+            (alongY ? shapes::kLeftFace | shapes::kRightFace | (last ? shapes::kTopFace : 0u)
+                    : shapes::kTopFace | (first ? shapes::kLeftFace : 0u) | (last ? shapes::kRightFace : 0u));
+        mesh->append(*shapes::boxFaces(piece, faces, i % 2 == 0 ? kRed : kWhite),
                      engine::Mat4::trs(offset, engine::Quat::identity(), engine::Vec3::one()));
     }
     mesh->changed();
