@@ -45,7 +45,6 @@ bool SceneRenderer::init(const char* header, std::string& error) {
         }
     particleTexture_ = TextureCache::create(false);
     TexImage2D(TEXTURE_2D, 0, static_cast<GLint>(RGBA8), n, n, 0, RGBA, UNSIGNED_BYTE, px.data());
-    particles_->name = "Particles";
     return true;
 }
 
@@ -150,12 +149,7 @@ void SceneRenderer::draw(const DrawItem& item, const RenderSettings& s) {
 void SceneRenderer::drawParticles(Runtime& rt, const Camera& camera, const RenderSettings& s) {
     auto* system = rt.findSystem<ParticleSystem>();
     if (!system) return;
-    Mesh& m = *particles_;
-    m.positions.clear();
-    m.normals.clear();
-    m.colors.clear();
-    m.uvs.clear();
-    m.indices.clear();
+    particles_.clear();
     const Quat q = camera.object()->rotation();
     const Vec3 right = q * Vec3::right(), up = q * Vec3::up(), back = q * Vec3{0, 0, -1};
     for (ParticleEmitter* e : system->emitters()) {
@@ -164,22 +158,12 @@ void SceneRenderer::drawParticles(Runtime& rt, const Camera& camera, const Rende
         for (std::size_t i = 0; i < e->count(); ++i) {
             const Vec3 p = e->positions()[i];
             const float h = e->sizes()[i] * 0.5f;
-            const Color c = e->colors()[i];
-            const auto base = static_cast<std::uint32_t>(m.positions.size());
             const Vec3 corners[4] = {p - right * h - up * h, p + right * h - up * h, p + right * h + up * h,
                                      p - right * h + up * h};
-            const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-            for (int k = 0; k < 4; ++k) {
-                m.positions.push_back(corners[k]);
-                m.normals.push_back(back);
-                m.colors.push_back(c);
-                m.uvs.push_back(uvs[k]);
-            }
-            m.indices.insert(m.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+            particles_.add(corners, back, e->colors()[i]);
         }
     }
-    if (m.indices.empty()) return;
-    m.changed();
+    if (particles_.quads() == 0) return;
     ShaderProgram& program = use(textured_);
     program.set("uColor", Color::white());
     program.set("uEmission", Vec3{});
@@ -194,10 +178,7 @@ void SceneRenderer::drawParticles(Runtime& rt, const Camera& camera, const Rende
     BindTexture(TEXTURE_2D, particleTexture_);
     ++stats_.textureBinds;
     Disable(CULL_FACE);
-    const auto& gpu = meshes_.get(particles_);
-    BindVertexArray(gpu.vao);
-    DrawElements(TRIANGLES, gpu.indexCount, UNSIGNED_INT, nullptr);
-    stats_.countDraw(static_cast<std::size_t>(gpu.indexCount));
+    stats_.countDraw(static_cast<std::size_t>(particles_.draw()));
 }
 
 void SceneRenderer::clear(Runtime& rt, Vec2 viewport) {

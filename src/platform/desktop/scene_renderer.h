@@ -7,6 +7,7 @@
 #include "platform/desktop/gl/frame_stats.h"
 #include "platform/desktop/gl/gpu_mesh_cache.h"
 #include "platform/desktop/gl/shader_program.h"
+#include "platform/desktop/gl/stream_quads.h"
 #include "platform/desktop/gl/texture_cache.h"
 #include "platform/render/draw_list.h"
 
@@ -69,7 +70,7 @@ private:
     gl::GpuMeshCache meshes_;
     DrawList list_;
     Camera* listCamera_ = nullptr;  // the camera list_ was prepared for
-    std::shared_ptr<Mesh> particles_ = std::make_shared<Mesh>();
+    gl::StreamQuads particles_;
     gl::GLuint particleTexture_ = 0;
     std::vector<ViewPart> viewOpaque_, viewTransparent_;
     gl::FrameStats stats_;

@@ -4,8 +4,14 @@
 
 namespace engine::gl {
 
-namespace {
-constexpr int kFloatsPerVertex = 12;  // position 3, normal 3, colour 4, uv 2
+void describeWorldVertices() {
+    const GLsizei stride = kWorldFloatsPerVertex * sizeof(float);
+    auto offset = [](int floats) { return reinterpret_cast<const void*>(static_cast<std::size_t>(floats) * sizeof(float)); };
+    const int sizes[] = {3, 3, 4, 2}, offsets[] = {0, 3, 6, 10};
+    for (GLuint a = 0; a < 4; ++a) {
+        EnableVertexAttribArray(a);
+        VertexAttribPointer(a, sizes[a], FLOAT, 0, stride, offset(offsets[a]));
+    }
 }
 
 GpuMeshCache::~GpuMeshCache() {
@@ -39,16 +45,7 @@ void GpuMeshCache::upload(Entry& e, const Mesh& mesh) {
         BindVertexArray(e.vao);
         BindBuffer(ARRAY_BUFFER, e.vbo);
         BindBuffer(ELEMENT_ARRAY_BUFFER, e.ibo);
-        const GLsizei stride = kFloatsPerVertex * sizeof(float);
-        auto offset = [](int floats) { return reinterpret_cast<const void*>(static_cast<std::size_t>(floats) * sizeof(float)); };
-        EnableVertexAttribArray(0);
-        VertexAttribPointer(0, 3, FLOAT, 0, stride, offset(0));
-        EnableVertexAttribArray(1);
-        VertexAttribPointer(1, 3, FLOAT, 0, stride, offset(3));
-        EnableVertexAttribArray(2);
-        VertexAttribPointer(2, 4, FLOAT, 0, stride, offset(6));
-        EnableVertexAttribArray(3);
-        VertexAttribPointer(3, 2, FLOAT, 0, stride, offset(10));
+        describeWorldVertices();
     } else {
         BindVertexArray(e.vao);
         BindBuffer(ARRAY_BUFFER, e.vbo);
@@ -56,7 +53,7 @@ void GpuMeshCache::upload(Entry& e, const Mesh& mesh) {
     const bool valid = mesh.isValid();
     const std::size_t n = valid ? mesh.positions.size() : 0;
     std::vector<float> data;
-    data.reserve(n * kFloatsPerVertex);
+    data.reserve(n * kWorldFloatsPerVertex);
     for (std::size_t i = 0; i < n; ++i) {
         Vec3 p = mesh.positions[i];
         Vec3 nrm = mesh.normals.empty() ? Vec3::up() : mesh.normals[i];

@@ -7,6 +7,11 @@
 
 namespace engine::gl {
 
+// Floats per vertex in every world vertex buffer: position 3, normal 3, colour 4, uv 2.
+constexpr int kWorldFloatsPerVertex = 12;
+// Points attributes 0-3 of the bound vertex array at the bound buffer in that layout.
+void describeWorldVertices();
+
 // GPU copies of meshes: uploaded on first use, re-uploaded when the mesh's version moves, freed once
 // the mesh itself is gone. Vertex layout: position 0, normal 1, colour 2, uv 3.
 class GpuMeshCache {
