@@ -2,7 +2,8 @@
 // bare frame (clear and swap) and the street of a real run played by the autopilot, at a phone's
 // 480 × 800 and at 1080 × 1920. The counters give each street frame as a multiple of the bare frame
 // of the same size ("x_bare"), measured in this same process, and what each frame asked of GL (draws,
-// triangles, program changes, texture binds). Offscreen: SDL_VIDEODRIVER=offscreen.
+// triangles, program changes, texture binds). Offscreen: SDL_VIDEODRIVER=offscreen; in a real X window
+// (whose swap copies each picture to the server): SDL_VIDEODRIVER=x11 under Xvfb.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
