@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
-#include <unordered_map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/desktop/gl/frame_stats.h"
