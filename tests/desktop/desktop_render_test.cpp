@@ -453,3 +453,41 @@ TEST_F(DesktopRender, AnOpaquePageHidesTheSceneWithoutDrawingIt) {
     page.setEnabled(false);
     EXPECT_TRUE(isRed(pixelAt(frame(), 10, 10)));
 }
+
+// More big pictures on screen than the sprite atlas holds: the atlas empties itself in the middle of
+// the frame, the frame is built again, what still does not fit gets a texture of its own, and every
+// picture shows its own colour, in that frame and the next, and after one of them is replaced.
+TEST_F(DesktopRender, PicturesBeyondTheSpriteAtlasStillShowTheirOwnColours) {
+    SceneObject& canvas = rt.create("Canvas");
+    canvas.add<UiCanvas>().referenceResolution = {kWidth, kHeight};
+    canvas.add<UiRect>();
+    constexpr int kColumns = 4, kRows = 6, kSide = 400;
+    constexpr float kCellW = static_cast<float>(kWidth) / kColumns, kCellH = static_cast<float>(kHeight) / kRows;
+    auto colourOf = [](int i, int round) {
+        return Color{static_cast<float>(i * 10) / 255, static_cast<float>(255 - i * 10) / 255,
+                     static_cast<float>((i * 37 + round * 90) % 256) / 255, 1};
+    };
+    std::vector<UiImage*> images;
+    for (int i = 0; i < kColumns * kRows; ++i) {
+        SceneObject& cell = rt.create("Cell", &canvas);
+        cell.addWith<UiRect>([&](UiRect& r) {
+            r.anchorMin = r.anchorMax = {0, 0};
+            r.pivot = {0, 0};
+            r.anchoredPosition = {(i % kColumns) * kCellW, (i / kColumns) * kCellH};
+            r.sizeDelta = {kCellW, kCellH};
+        });
+        images.push_back(&cell.addWith<UiImage>([&](UiImage& im) { im.sprite = Sprite::solid("Big", colourOf(i, 0), kSide, kSide); }));
+    }
+    auto expectColours = [&](const Image& shot, int changed, int round) {
+        for (int i = 0; i < kColumns * kRows; ++i) {
+            const int x = static_cast<int>(((i % kColumns) + 0.5f) * kCellW);
+            const int y = static_cast<int>(((i / kColumns) + 0.5f) * kCellH);
+            EXPECT_LE(colourDistance(pixelAt(shot, x, kHeight - 1 - y), toRgb(colourOf(i, i == changed ? round : 0))), 3)
+                << "picture " << i;
+        }
+    };
+    expectColours(frame(), -1, 0);
+    expectColours(frame(), -1, 0);
+    images[3]->sprite = Sprite::solid("Big", colourOf(3, 1), kSide, kSide);
+    expectColours(frame(), 3, 1);
+}

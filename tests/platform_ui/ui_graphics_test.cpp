@@ -123,6 +123,14 @@ TEST(UiTextMeasure, BestFitPicksLargestSizeThatFits) {
     EXPECT_FLOAT_EQ(t.resolvedFontSize(m, {100, 40}), 16);
     EXPECT_FLOAT_EQ(t.resolvedFontSize(m, {10, 40}), 8) << "nothing fits: the min size";
     EXPECT_FLOAT_EQ(t.resolvedFontSize(m, {1000, 1000}), 40);
+    // The size found before is only where the search starts: a text that grows or shrinks in the
+    // same box gets its own size.
+    EXPECT_FLOAT_EQ(t.resolvedFontSize(m, {100, 40}), 16);
+    t.text = "SCORE 1234567";  // 13 × 0.55 × s <= 100 → s <= 13.98
+    EXPECT_FLOAT_EQ(t.resolvedFontSize(m, {100, 40}), 13);
+    t.text = "SCORE 1";  // 7 × 0.55 × s <= 100 → s <= 25.97
+    EXPECT_FLOAT_EQ(t.resolvedFontSize(m, {100, 40}), 25);
+    EXPECT_FLOAT_EQ(t.resolvedFontSize(m, {100, 40}), 25);
 }
 
 TEST_F(UiFixture, DrawListFollowsCanvasOrderThenHierarchy) {

@@ -46,9 +46,34 @@ TEST_F(TextTest, GlyphsAreRasterisedOncePerFaceGlyphAndSize) {
     EXPECT_EQ(atlas.glyphCount(), count);
     EXPECT_FALSE(atlas.dirty());
     engine.layout(style("EN", "Body", 21), std::string_view("Tap"), 0, 0);
-    engine.layout(style("EN", "Title", 20), std::string_view("Tap"), 0, 0);
+    const auto layout = engine.layout(style("EN", "Title", 20), std::string_view("Tap"), 0, 0);
     EXPECT_EQ(atlas.glyphCount(), count + 6);
     EXPECT_TRUE(atlas.dirty());
+    // Only the rows of the new glyphs need to go to the GPU again.
+    const auto [top, end] = atlas.dirtyRows();
+    EXPECT_LT(end - top, atlas.height() / 4);
+    for (const GlyphQuad& quad : layout.glyphs) {
+        EXPECT_GE(quad.uv.v0 * atlas.height(), top - 0.01f);
+        EXPECT_LE(quad.uv.v1 * atlas.height(), end + 0.01f);
+    }
+    atlas.reset();
+    EXPECT_EQ(atlas.dirtyRows(), std::make_pair(0, atlas.height()));
+}
+
+TEST_F(TextTest, MeasuringGivesTheLayoutsSizeAndDrawsNoGlyph) {
+    struct Case {
+        const char* text;
+        float width;
+    } cases[] = {{"Tap to play", 0}, {"one two three four five six", 60}, {"first\nsecond line", 0}, {"", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto count = atlas.glyphCount();
+        const engine::Vec2 measured = engine.measure(style("EN", "Body", 20), c.text, c.width);
+        EXPECT_EQ(atlas.glyphCount(), count);
+        const auto layout = engine.layout(style("EN", "Body", 20), std::string_view(c.text), c.width, 0);
+        EXPECT_EQ(measured.x, layout.width);
+        EXPECT_EQ(measured.y, layout.height);
+    }
 }
 
 TEST_F(TextTest, QuadsPointAtTheirGlyphInTheAtlas) {

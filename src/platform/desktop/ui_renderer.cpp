@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 
 #include "platform/core/runtime.h"
 #include "platform/desktop/gl/shaders.h"
@@ -40,7 +40,7 @@ text::VerticalAlign verticalOf(UiAlignment a) {
 }  // namespace
 
 UiRenderer::UiRenderer(TextureCache& textures, text::FontFetcher* fonts)
-    : textures_(textures), fonts_(text::FontPaths::system(), fonts), engine_(fonts_, atlas_),
+    : sprites_(textures), fonts_(text::FontPaths::system(), fonts), engine_(fonts_, atlas_),
       measurer_(std::make_shared<TextEngineMeasurer>(engine_, language_)) {}
 
 UiRenderer::~UiRenderer() {
@@ -58,7 +58,7 @@ bool UiRenderer::init(const char* header, std::string& error) {
     GenBuffers(1, &vbo_);
     BindVertexArray(vao_);
     BindBuffer(ARRAY_BUFFER, vbo_);
-    const GLsizei stride = sizeof(Vertex);
+    const GLsizei stride = sizeof(UiVertex);
     EnableVertexAttribArray(0);
     VertexAttribPointer(0, 2, FLOAT, 0, stride, reinterpret_cast<const void*>(0));
     EnableVertexAttribArray(1);
@@ -70,59 +70,28 @@ bool UiRenderer::init(const char* header, std::string& error) {
     return true;
 }
 
-UiRenderer::Batch& UiRenderer::batchFor(GLuint texture, bool coverage, const UiDrawItem& item) {
-    if (!batches_.empty()) {
-        Batch& last = batches_.back();
-        bool sameClip = last.clipped == item.clipped && (!item.clipped || last.clip == item.clipRect);
-        if (!last.model && last.texture == texture && last.coverage == coverage && sameClip) return last;
-    }
-    Batch b;
-    b.first = vertices_.size();
-    b.texture = texture;
-    b.coverage = coverage;
-    b.clipped = item.clipped;
-    b.clip = item.clipRect;
-    batches_.push_back(b);
-    return batches_.back();
-}
-
 void UiRenderer::triangle(Vec2 a, Vec2 b, Vec2 c, Vec2 ua, Vec2 ub, Vec2 uc, Color col) {
     for (auto [p, uv] : {std::pair{a, ua}, std::pair{b, ub}, std::pair{c, uc}})
-        vertices_.push_back({p.x, p.y, col.r, col.g, col.b, col.a, uv.x, uv.y});
-    batches_.back().count += 3;
+        batcher_.item().push_back({p.x, p.y, col.r, col.g, col.b, col.a, uv.x, uv.y});
 }
 
 void UiRenderer::quad(const Vec2 p[4], const Vec2 uv[4], const Color c[4]) {
     const int order[6] = {0, 1, 2, 0, 2, 3};
-    for (int i : order) vertices_.push_back({p[i].x, p[i].y, c[i].r, c[i].g, c[i].b, c[i].a, uv[i].x, uv[i].y});
-    batches_.back().count += 6;
+    for (int i : order) batcher_.item().push_back({p[i].x, p[i].y, c[i].r, c[i].g, c[i].b, c[i].a, uv[i].x, uv[i].y});
 }
 
-GLuint UiRenderer::spriteTexture(const UiDrawItem& item) {
-    const auto& sprite = item.image->sprite;
-    if (!sprite || !sprite->pixels || sprite->width <= 0 || sprite->height <= 0 ||
-        sprite->pixels->size() < static_cast<std::size_t>(sprite->width) * sprite->height * 4)
-        return textures_.white();
-    return textures_.get(sprite->pixels, false, [&sprite] {
-        // Sprite rows are stored bottom up, as GL reads them.
-        TexImage2D(TEXTURE_2D, 0, static_cast<GLint>(RGBA8), sprite->width, sprite->height, 0, RGBA, UNSIGNED_BYTE,
-                   sprite->pixels->data());
-    });
-}
-
-void UiRenderer::addImage(const UiDrawItem& item) {
+GLuint UiRenderer::addImage(const UiDrawItem& item) {
     const UiImage& img = *item.image;
-    const GLuint texture = spriteTexture(item);
-    batchFor(texture, false, item);
     const Sprite* s = img.sprite.get();
-    const bool textured = texture != textures_.white();
+    const bool textured = SpriteAtlas::usable(s);
+    const SpriteAtlas::Place place = textured ? sprites_.place(s) : sprites_.white();
     // The sprite's rect inside its texture, in uv.
     Vec2 s0{0, 0}, s1{1, 1};
     if (textured) {
         s0 = {static_cast<float>(s->rectX) / s->width, static_cast<float>(s->rectY) / s->height};
         s1 = {static_cast<float>(s->rectX + s->rectW) / s->width, static_cast<float>(s->rectY + s->rectH) / s->height};
     }
-    auto spriteUv = [&](float fx, float fy) { return Vec2{lerp(s0.x, s1.x, fx), lerp(s0.y, s1.y, fy)}; };
+    auto spriteUv = [&](float fx, float fy) { return place.map({lerp(s0.x, s1.x, fx), lerp(s0.y, s1.y, fy)}); };
     const auto& c = item.corners;
 
     if (img.type == UiImage::Type::sliced && textured && s->hasBorder()) {
@@ -151,12 +120,12 @@ void UiRenderer::addImage(const UiDrawItem& item) {
                 }
                 quad(p, uv, col);
             }
-        return;
+        return place.texture;
     }
 
     if (img.type == UiImage::Type::filled && img.fillMethod == UiImage::FillMethod::radial360) {
         const float amount = img.fillAmount();
-        if (amount <= 0) return;
+        if (amount <= 0) return place.texture;
         // A fan from the centre sweeping `amount` of a turn from the origin side.
         const float startAngles[4] = {-kPi / 2, 0, kPi / 2, kPi};
         const float start = startAngles[std::clamp(img.fillOrigin, 0, 3)];
@@ -179,7 +148,7 @@ void UiRenderer::addImage(const UiDrawItem& item) {
             triangle(centre.first, a.first, b.first, centre.second, a.second, b.second,
                      gradientColor(item, item.color, {0.5f, 0.5f}));
         }
-        return;
+        return place.texture;
     }
 
     const Vec2 f[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
@@ -191,6 +160,7 @@ void UiRenderer::addImage(const UiDrawItem& item) {
         col[k] = gradientColor(item, item.color, f[k]);
     }
     quad(p, uv, col);
+    return place.texture;
 }
 
 const text::TextLayout& UiRenderer::layoutFor(const UiDrawItem& item, float width, float height) {
@@ -205,30 +175,31 @@ const text::TextLayout& UiRenderer::layoutFor(const UiDrawItem& item, float widt
     style.wrap = t.horizontalOverflow == UiText::HorizontalOverflow::wrap;
     style.lineSpacing = t.lineSpacing;
     style.richText = t.richText;
-    char head[256];
-    std::snprintf(head, sizeof head, "%s|%s|%.2f|%.1f|%.1f|%d|%d|%d|%.3f|%.3f,%.3f,%.3f,%.3f|", style.font.c_str(),
-                  style.language.c_str(), style.pixelSize, width, height, static_cast<int>(t.alignment),
-                  style.wrap, style.richText, style.lineSpacing, style.colour.r, style.colour.g, style.colour.b,
-                  style.colour.a);
-    std::string key = std::string(head) + t.text;
-    auto it = layouts_.find(key);
+    // A box that wobbles by a fraction of a pixel (an animated scale) keeps its layout.
+    auto step = [](float v, float per) { return static_cast<std::int32_t>(std::lround(v * per)); };
+    const std::int32_t numbers[8] = {step(style.pixelSize, 100), step(width, 10),        step(height, 10),
+                                     step(style.lineSpacing, 1000), step(style.colour.r, 1000),
+                                     step(style.colour.g, 1000),  step(style.colour.b, 1000), step(style.colour.a, 1000)};
+    const char flags[3] = {static_cast<char>(t.alignment), static_cast<char>(style.wrap), static_cast<char>(style.richText)};
+    layoutKey_.assign(style.font).append(1, '\0').append(style.language).append(1, '\0').append(flags, sizeof flags);
+    layoutKey_.append(reinterpret_cast<const char*>(numbers), sizeof numbers).append(t.text);
+    auto it = layouts_.find(layoutKey_);
     if (it == layouts_.end() || it->second.layout.atlasGeneration != atlas_.generation()) {
         CachedLayout entry{engine_.layout(style, t.text, width, height), frame_};
-        it = layouts_.insert_or_assign(key, std::move(entry)).first;
+        it = layouts_.insert_or_assign(layoutKey_, std::move(entry)).first;
     }
     it->second.lastFrame = frame_;
     return it->second.layout;
 }
 
-void UiRenderer::addText(const UiDrawItem& item) {
+GLuint UiRenderer::addText(const UiDrawItem& item) {
     const UiText& t = *item.text;
-    if (t.text.empty()) return;
+    if (t.text.empty()) return atlasTexture_;
     const auto& c = item.corners;
     const float w = (c[1] - c[0]).length(), h = (c[3] - c[0]).length();
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0) return atlasTexture_;
     const text::TextLayout& layout = layoutFor(item, w, h);
-    if (layout.glyphs.empty()) return;
-    batchFor(atlasTexture_, true, item);
+    if (layout.glyphs.empty()) return atlasTexture_;
     const Vec2 right = (c[1] - c[0]) / w, down = (c[0] - c[3]) / h;
     const float size = item.fontSizePixels > 0 ? item.fontSizePixels : t.fontSize * item.pixelScale;
     const bool truncate = t.verticalOverflow == UiText::VerticalOverflow::truncate;
@@ -262,32 +233,42 @@ void UiRenderer::addText(const UiDrawItem& item) {
         }
         quad(p, uv, col);
     }
+    return atlasTexture_;
 }
 
 void UiRenderer::build(const std::vector<UiDrawItem>& items, std::size_t first) {
-    vertices_.clear();
-    batches_.clear();
+    batcher_.clear();
     for (std::size_t i = first; i < items.size(); ++i) {
         const UiDrawItem& item = items[i];
-        if (item.kind == UiDrawItem::Kind::image && item.image)
-            addImage(item);
-        else if (item.kind == UiDrawItem::Kind::text && item.text)
-            addText(item);
-        else if (item.kind == UiDrawItem::Kind::model && item.model) {
-            Batch b;
-            b.first = vertices_.size();
-            b.model = &item;
-            batches_.push_back(b);
+        UiBatchKey key;
+        key.clipped = item.clipped;
+        key.clip = item.clipRect;
+        if (item.kind == UiDrawItem::Kind::image && item.image) {
+            key.texture = addImage(item);
+        } else if (item.kind == UiDrawItem::Kind::text && item.text) {
+            key.texture = addText(item);
+            key.coverage = true;
+        } else if (item.kind == UiDrawItem::Kind::model && item.model) {
+            batcher_.barrier(&item);
+            continue;
         }
+        batcher_.commit(key);
     }
+    batcher_.finish();
 }
 
 void UiRenderer::uploadAtlas() {
     if (atlasUploaded_ == atlas_.version()) return;
     BindTexture(TEXTURE_2D, atlasTexture_);
     PixelStorei(UNPACK_ALIGNMENT, 1);
-    TexImage2D(TEXTURE_2D, 0, static_cast<GLint>(R8), atlas_.width(), atlas_.height(), 0, RED, UNSIGNED_BYTE,
-               atlas_.pixels().data());
+    if (atlasUploaded_ == ~std::uint64_t{0}) {
+        TexImage2D(TEXTURE_2D, 0, static_cast<GLint>(R8), atlas_.width(), atlas_.height(), 0, RED, UNSIGNED_BYTE,
+                   atlas_.pixels().data());
+    } else if (auto [top, end] = atlas_.dirtyRows(); end > top) {
+        // New glyphs land on a shelf or two: sending the whole atlas again would cost a frame.
+        TexSubImage2D(TEXTURE_2D, 0, 0, top, atlas_.width(), end - top, RED, UNSIGNED_BYTE,
+                      atlas_.pixels().data() + static_cast<std::size_t>(top) * atlas_.width());
+    }
     atlasUploaded_ = atlas_.version();
     atlas_.clearDirty();
 }
@@ -311,21 +292,27 @@ void UiRenderer::beginUiState(Vec2 viewport) {
 void UiRenderer::draw(const std::vector<UiDrawItem>& items, Vec2 viewport, std::size_t first) {
     ++frame_;
     stats_ = {};
-    // A font that arrived covers characters drawn as boxes so far: every text is laid out again.
-    if (fonts_.refresh()) atlas_.reset();
-    const std::uint64_t generation = atlas_.generation();
+    // A font that arrived covers characters drawn as boxes so far: every text is measured and laid out again.
+    if (fonts_.refresh()) {
+        atlas_.reset();
+        measurer_->forget();
+    }
+    sprites_.beginFrame();
+    const std::uint64_t glyphs = atlas_.generation(), sprites = sprites_.generation();
     build(items, first);
-    // A full atlas is reset in the middle of a layout, which spoils the quads made before it: once more.
-    if (atlas_.generation() != generation) build(items, first);
+    // A full atlas is reset in the middle of a build, which spoils the quads made before it: once more.
+    if (atlas_.generation() != glyphs || sprites_.generation() != sprites) build(items, first);
     if (frame_ % 120 == 0)
         for (auto it = layouts_.begin(); it != layouts_.end();)
             it = frame_ - it->second.lastFrame > 120 ? layouts_.erase(it) : std::next(it);
-    if (batches_.empty()) return;
+    const auto& batches = batcher_.batches();
+    if (batches.empty()) return;
     uploadAtlas();
 
     beginUiState(viewport);
-    BufferData(ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), DYNAMIC_DRAW);
-    for (const auto& b : batches_) {
+    const auto& vertices = batcher_.vertices();
+    BufferData(ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(UiVertex)), vertices.data(), DYNAMIC_DRAW);
+    for (const auto& b : batches) {
         if (b.model) {
             if (!modelDrawer_) continue;
             modelDrawer_(*b.model, viewport);
@@ -333,16 +320,17 @@ void UiRenderer::draw(const std::vector<UiDrawItem>& items, Vec2 viewport, std::
             continue;
         }
         if (b.count == 0) continue;
-        if (b.clipped) {
+        if (b.key.clipped) {
+            const UiRectF& clip = b.key.clip;
             Enable(SCISSOR_TEST);
-            Scissor(static_cast<GLint>(std::floor(b.clip.min.x)), static_cast<GLint>(std::floor(b.clip.min.y)),
-                    static_cast<GLsizei>(std::ceil(b.clip.size.x)), static_cast<GLsizei>(std::ceil(b.clip.size.y)));
+            Scissor(static_cast<GLint>(std::floor(clip.min.x)), static_cast<GLint>(std::floor(clip.min.y)),
+                    static_cast<GLsizei>(std::ceil(clip.size.x)), static_cast<GLsizei>(std::ceil(clip.size.y)));
         } else {
             Disable(SCISSOR_TEST);
         }
-        BindTexture(TEXTURE_2D, b.texture);
+        BindTexture(TEXTURE_2D, b.key.texture);
         ++stats_.textureBinds;
-        program_.set("uCoverage", b.coverage ? 1.0f : 0.0f);
+        program_.set("uCoverage", b.key.coverage ? 1.0f : 0.0f);
         DrawArrays(TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
         stats_.countDraw(b.count);
     }

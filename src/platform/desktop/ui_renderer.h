@@ -1,24 +1,26 @@
 #pragma once
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/desktop/gl/frame_stats.h"
 #include "platform/desktop/gl/shader_program.h"
+#include "platform/desktop/gl/sprite_atlas.h"
 #include "platform/desktop/gl/texture_cache.h"
 #include "platform/desktop/text/font_library.h"
 #include "platform/desktop/text/glyph_atlas.h"
 #include "platform/desktop/text/text_engine.h"
+#include "platform/desktop/text_engine_measurer.h"
+#include "platform/desktop/ui_batcher.h"
 #include "platform/ui/ui_draw_list.h"
 
 namespace engine {
 
-class TextMeasurer;
-
 // Draws the UI draw list on top of the scene: images as tinted textured quads (whole, 9-sliced or
-// filled) and texts through the text engine, whose glyph atlas lives in one GL texture.
+// filled) and texts through the text engine, whose glyph atlas lives in one GL texture. Sprites share
+// the pages of a sprite atlas, so the batcher can draw many pictures, and many texts, in one call.
 class UiRenderer {
 public:
     // `fonts`: where font files missing on the device come from, or null when all are there.
@@ -47,46 +49,34 @@ public:
     std::shared_ptr<const TextMeasurer> measurer() const { return measurer_; }
 
 private:
-    struct Vertex {
-        float x, y, r, g, b, a, u, v;
-    };
-    struct Batch {
-        std::size_t first = 0, count = 0;
-        gl::GLuint texture = 0;
-        bool coverage = false;
-        bool clipped = false;
-        UiRectF clip;
-        const UiDrawItem* model = nullptr;  // a model item drawn between the batches around it
-    };
     struct CachedLayout {
         text::TextLayout layout;
         std::uint64_t lastFrame = 0;
     };
 
     void build(const std::vector<UiDrawItem>& items, std::size_t first);
-    void addImage(const UiDrawItem& item);
-    void addText(const UiDrawItem& item);
+    // Each returns the texture its vertices sample.
+    gl::GLuint addImage(const UiDrawItem& item);
+    gl::GLuint addText(const UiDrawItem& item);
     const text::TextLayout& layoutFor(const UiDrawItem& item, float width, float height);
-    Batch& batchFor(gl::GLuint texture, bool coverage, const UiDrawItem& item);
     void quad(const Vec2 p[4], const Vec2 uv[4], const Color c[4]);
     void triangle(Vec2 a, Vec2 b, Vec2 c, Vec2 ua, Vec2 ub, Vec2 uc, Color col);
-    gl::GLuint spriteTexture(const UiDrawItem& item);
     void uploadAtlas();
     void beginUiState(Vec2 viewport);
 
-    gl::TextureCache& textures_;
+    gl::SpriteAtlas sprites_;
     gl::ShaderProgram program_;
     text::FontLibrary fonts_;
     text::GlyphAtlas atlas_;
     text::TextEngine engine_;
-    std::shared_ptr<const TextMeasurer> measurer_;
+    std::shared_ptr<TextEngineMeasurer> measurer_;
     std::string language_ = "EN";
     gl::GLuint atlasTexture_ = 0;
     std::uint64_t atlasUploaded_ = ~std::uint64_t{0};
     gl::GLuint vao_ = 0, vbo_ = 0;
-    std::vector<Vertex> vertices_;
-    std::vector<Batch> batches_;
-    std::map<std::string, CachedLayout> layouts_;
+    UiBatcher batcher_;
+    std::unordered_map<std::string, CachedLayout> layouts_;
+    std::string layoutKey_;
     std::uint64_t frame_ = 0;
     ModelDrawer modelDrawer_;
     gl::FrameStats stats_;

@@ -20,14 +20,18 @@ float UiText::resolvedFontSize(const TextMeasurer& m, Vec2 rectSize) const {
         Vec2 s = m.measure(text, style(size), wraps ? rectSize.x : 0);
         return s.x <= rectSize.x + 1e-3f && s.y <= rectSize.y + 1e-3f;
     };
-    // Fitting is monotonic in the size, so search the whole sizes.
-    if (!fits(lo)) return lo;
+    // Fitting is monotonic in the size, so the size found last time is confirmed by two probes when
+    // it still is the edge (a score's digits change every frame, its box does not).
+    const float guess = lastBestFit_;
+    if (guess >= lo && guess <= hi && fits(guess) && (guess == hi || !fits(guess + 1))) return guess;
+    // Else search the whole sizes.
+    if (!fits(lo)) return lastBestFit_ = lo;
     while (lo < hi) {
         float mid = std::floor((lo + hi + 1) / 2);
         if (fits(mid)) lo = mid;
         else hi = mid - 1;
     }
-    return lo;
+    return lastBestFit_ = lo;
 }
 
 }  // namespace engine

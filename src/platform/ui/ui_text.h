@@ -33,6 +33,9 @@ public:
     Vec2 preferredSize(const TextMeasurer& m, float wrapWidth = 0) const;
     // The font size to draw with inside a rect of `rectSize` (fontSize unless bestFit).
     float resolvedFontSize(const TextMeasurer& m, Vec2 rectSize) const;
+
+private:
+    mutable float lastBestFit_ = -1;  // where the next best-fit search looks first
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/desktop/text/font_library.h"
 
 #include <cctype>
+#include <map>
 
 #include "platform/log.h"
 
@@ -107,19 +108,19 @@ bool FontLibrary::refresh() {
 }
 
 FontFace* FontLibrary::open(const std::string& path, int faceIndex) {
-    auto key = std::pair{path, faceIndex};
-    if (auto found = faces_.find(key); found != faces_.end()) return found->second.get();
+    for (const OpenFace& open : faces_)
+        if (open.index == faceIndex && open.path == path) return open.face.get();
     FT_Face face = nullptr;
     if (!library_ || FT_New_Face(library_, path.c_str(), faceIndex, &face) != 0) {
         logLine("text: cannot open font " + path + " face " + std::to_string(faceIndex) + "; skipped");
-        faces_.emplace(std::move(key), nullptr);
+        faces_.push_back({path, faceIndex, nullptr});
         return nullptr;
     }
     std::string name = std::string(face->family_name ? face->family_name : "?") + " " +
                        (face->style_name ? face->style_name : "?");
     auto owned = std::make_unique<FontFace>(nextId_++, std::move(name), face);
     FontFace* raw = owned.get();
-    faces_.emplace(std::move(key), std::move(owned));
+    faces_.push_back({path, faceIndex, std::move(owned)});
     return raw;
 }
 

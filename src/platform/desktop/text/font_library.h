@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -60,7 +59,13 @@ private:
     FontFetcher* fetcher_;
     std::set<std::string> fetching_;  // asked for and not yet arrived
     FT_Library library_ = nullptr;
-    std::map<std::pair<std::string, int>, std::unique_ptr<FontFace>> faces_;  // null entry = unusable
+    struct OpenFace {
+        std::string path;
+        int index = 0;
+        std::unique_ptr<FontFace> face;  // null: unusable
+    };
+    // A handful of faces, looked up for every text laid out: a short list compared in place.
+    std::vector<OpenFace> faces_;
     std::set<std::string> unknownReferences_;
     int nextId_ = 1;
 };

@@ -10,6 +10,7 @@ GlyphAtlas::GlyphAtlas(int width, int height)
     : width_(width), height_(height), packer_(std::max(width, 1), std::max(height, 1)) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("glyph atlas size must be positive");
     pixels_.assign(static_cast<size_t>(width) * height, 0);
+    dirtyEnd_ = height;
 }
 
 const AtlasGlyph* GlyphAtlas::find(const GlyphKey& key) const {
@@ -30,7 +31,8 @@ std::optional<AtlasGlyph> GlyphAtlas::add(const GlyphKey& key, const GlyphBitmap
                         bitmap.pixels.data() + static_cast<size_t>(row) * bitmap.width, bitmap.width);
         }
         ++version_;
-        dirty_ = true;
+        dirtyBegin_ = std::min(dirtyBegin_, glyph.y);
+        dirtyEnd_ = std::max(dirtyEnd_, glyph.y + bitmap.height);
     }
     glyphs_.emplace(key, glyph);
     return glyph;
@@ -42,7 +44,8 @@ void GlyphAtlas::reset() {
     glyphs_.clear();
     ++version_;
     ++generation_;
-    dirty_ = true;
+    dirtyBegin_ = 0;
+    dirtyEnd_ = height_;
 }
 
 }  // namespace engine::text

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/desktop/text/font_face.h"
@@ -25,7 +26,8 @@ struct AtlasGlyph {
     int left = 0, top = 0;
 };
 
-// CPU-side single-channel glyph atlas. The GPU side re-uploads when version() moved (or dirty()).
+// CPU-side single-channel glyph atlas. The GPU side re-uploads when version() moved (or dirty()), and
+// only the rows written since it last did (dirtyRows()).
 // When full it is reset: every glyph is dropped and generation() moves, so layouts made before
 // (TextLayout::atlasGeneration) must be laid out again.
 class GlyphAtlas {
@@ -39,8 +41,13 @@ public:
 
     std::uint64_t version() const { return version_; }
     std::uint64_t generation() const { return generation_; }
-    bool dirty() const { return dirty_; }
-    void clearDirty() { dirty_ = false; }
+    bool dirty() const { return dirtyEnd_ > dirtyBegin_; }
+    // Rows written since clearDirty(): [first, second).
+    std::pair<int, int> dirtyRows() const { return {dirtyBegin_, dirtyEnd_}; }
+    void clearDirty() {
+        dirtyBegin_ = height_;
+        dirtyEnd_ = 0;
+    }
     size_t glyphCount() const { return glyphs_.size(); }
 
     const AtlasGlyph* find(const GlyphKey& key) const;
@@ -55,7 +62,7 @@ private:
     std::map<GlyphKey, AtlasGlyph> glyphs_;
     std::uint64_t version_ = 0;
     std::uint64_t generation_ = 0;
-    bool dirty_ = false;
+    int dirtyBegin_ = 0, dirtyEnd_ = 0;
 };
 
 }  // namespace engine::text

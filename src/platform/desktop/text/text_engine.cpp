@@ -69,6 +69,36 @@ float alignOffset(float box, float content, int mode) {  // mode: 0 start, 1 cen
     return 0.0f;
 }
 
+int PixelSize(const TextStyle& style) { return std::clamp(static_cast<int>(std::lround(style.pixelSize)), 1, 1024); }
+
+// The text shaped and broken into lines, each glyph at its pen position on its line.
+std::vector<PlacedLine> PlaceLines(const TextStyle& style, const StyledText& styled, const FontChain& chain,
+                                   float boxWidth) {
+    const int pixelSize = PixelSize(style);
+    std::vector<PlacedLine> lines;
+    size_t offset = 0;
+    while (offset <= styled.text.size()) {
+        size_t end = styled.text.find(U'\n', offset);
+        if (end == std::u32string::npos) end = styled.text.size();
+        const std::u32string_view paragraph = std::u32string_view(styled.text).substr(offset, end - offset);
+        const ShapedParagraph shaped = shapeParagraph(paragraph, chain, pixelSize);
+        for (const LineRange& range :
+             breakLines(paragraph, shaped.advances, shaped.clusterStart, style.wrap ? boxWidth : 0.0f)) {
+            lines.emplace_back();
+            placeLine(shaped, range, offset, lines.back());
+        }
+        offset = end + 1;
+    }
+    return lines;
+}
+
+// The widest line, and the first line's ascender to the last line's descender.
+Vec2 BlockSize(const std::vector<PlacedLine>& lines, const LineMetrics& metrics, float lineAdvance) {
+    Vec2 size{0.0f, metrics.ascender + metrics.descender + static_cast<float>(lines.size() - 1) * lineAdvance};
+    for (const PlacedLine& line : lines) size.x = std::max(size.x, line.info.width);
+    return size;
+}
+
 class LayoutBuild {
 public:
     LayoutBuild(GlyphAtlas& atlas, bool mayOverflow) : atlas_(atlas), mayOverflow_(mayOverflow) {}
@@ -82,27 +112,13 @@ public:
         out.boxHeight = boxHeight;
         out.atlasGeneration = atlas_.generation();
         if (styled.text.empty() || chain.faces.empty()) return true;
-        const int pixelSize = std::clamp(static_cast<int>(std::lround(style.pixelSize)), 1, 1024);
+        const int pixelSize = PixelSize(style);
         const LineMetrics metrics = chain.faces.front()->metrics(pixelSize);
         const float lineAdvance = metrics.lineAdvance * style.lineSpacing;
-
-        std::vector<PlacedLine> lines;
-        size_t offset = 0;
-        while (offset <= styled.text.size()) {
-            size_t end = styled.text.find(U'\n', offset);
-            if (end == std::u32string::npos) end = styled.text.size();
-            const std::u32string_view paragraph = std::u32string_view(styled.text).substr(offset, end - offset);
-            const ShapedParagraph shaped = shapeParagraph(paragraph, chain, pixelSize);
-            for (const LineRange& range : breakLines(paragraph, shaped.advances, shaped.clusterStart,
-                                                     style.wrap ? boxWidth : 0.0f)) {
-                lines.emplace_back();
-                placeLine(shaped, range, offset, lines.back());
-            }
-            offset = end + 1;
-        }
-
-        out.height = metrics.ascender + metrics.descender + static_cast<float>(lines.size() - 1) * lineAdvance;
-        for (const PlacedLine& line : lines) out.width = std::max(out.width, line.info.width);
+        const std::vector<PlacedLine> lines = PlaceLines(style, styled, chain, boxWidth);
+        const Vec2 size = BlockSize(lines, metrics, lineAdvance);
+        out.width = size.x;
+        out.height = size.y;
         const float top = alignOffset(boxHeight, out.height, static_cast<int>(style.vertical));
         for (size_t i = 0; i < lines.size(); ++i) {
             LayoutLine info = lines[i].info;
@@ -180,10 +196,24 @@ TextLayout TextEngine::layout(const TextStyle& style, std::u8string_view text, f
                   boxHeight);
 }
 
-TextLayout TextEngine::layout(const TextStyle& style, std::string_view text, float boxWidth, float boxHeight) {
-    const StyledText styled = cleanControls(parseMarkup(decodeUtf8(text), style.colour, style.richText));
-    const FontChain chain = fonts_.resolve(style.font, style.language);
+StyledText TextEngine::prepare(const TextStyle& style, std::string_view text, FontChain& chain) {
+    StyledText styled = cleanControls(parseMarkup(decodeUtf8(text), style.colour, style.richText));
+    chain = fonts_.resolve(style.font, style.language);
     if (!chain.awaited.empty() && !Covered(styled.text, chain)) fonts_.fetchAwaited(chain);
+    return styled;
+}
+
+Vec2 TextEngine::measure(const TextStyle& style, std::string_view text, float boxWidth) {
+    FontChain chain;
+    const StyledText styled = prepare(style, text, chain);
+    if (styled.text.empty() || chain.faces.empty()) return {0.0f, 0.0f};
+    const LineMetrics metrics = chain.faces.front()->metrics(PixelSize(style));
+    return BlockSize(PlaceLines(style, styled, chain, boxWidth), metrics, metrics.lineAdvance * style.lineSpacing);
+}
+
+TextLayout TextEngine::layout(const TextStyle& style, std::string_view text, float boxWidth, float boxHeight) {
+    FontChain chain;
+    const StyledText styled = prepare(style, text, chain);
     TextLayout out;
     if (LayoutBuild(atlas_, false).run(style, styled, chain, boxWidth, boxHeight, out)) return out;
     atlas_.reset();

@@ -1,8 +1,10 @@
 #pragma once
 #include <string_view>
 
+#include "platform/core/math.h"
 #include "platform/desktop/text/font_library.h"
 #include "platform/desktop/text/glyph_atlas.h"
+#include "platform/desktop/text/markup.h"
 #include "platform/desktop/text/text_layout.h"
 #include "platform/desktop/text/text_style.h"
 
@@ -19,8 +21,14 @@ public:
     // vertically, text taller than the box overflows it.
     TextLayout layout(const TextStyle& style, std::u8string_view text, float boxWidth, float boxHeight);
     TextLayout layout(const TextStyle& style, std::string_view text, float boxWidth, float boxHeight);
+    // What layout() would give as the block's width and height, without placing a glyph in the atlas.
+    Vec2 measure(const TextStyle& style, std::string_view text, float boxWidth);
 
 private:
+    // The text without markup and control characters, and the faces that draw it (asking for any
+    // awaited face the text needs).
+    StyledText prepare(const TextStyle& style, std::string_view text, FontChain& chain);
+
     FontLibrary& fonts_;
     GlyphAtlas& atlas_;
 };
