@@ -19,7 +19,11 @@ struct Item {
 
 void Add(UiBatcher& batcher, const Item& item, float number) {
     if (item.model) {
-        static const engine::UiDrawItem modelView{engine::UiDrawItem::Kind::model};
+        static const engine::UiDrawItem modelView = [] {
+            engine::UiDrawItem view;
+            view.kind = engine::UiDrawItem::Kind::model;
+            return view;
+        }();
         batcher.barrier(&modelView);
         return;
     }

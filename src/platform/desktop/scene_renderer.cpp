@@ -32,6 +32,8 @@ bool SceneRenderer::init(const char* header, std::string& error) {
         error = "textured world shader: " + textured_.error();
         return false;
     }
+    plainSlots_.find(program_);
+    texturedSlots_.find(textured_);
     // A soft round dot for particles.
     constexpr int n = 32;
     std::vector<std::uint8_t> px(n * n * 4);
@@ -46,6 +48,18 @@ bool SceneRenderer::init(const char* header, std::string& error) {
     particleTexture_ = TextureCache::create(false);
     TexImage2D(TEXTURE_2D, 0, static_cast<GLint>(RGBA8), n, n, 0, RGBA, UNSIGNED_BYTE, px.data());
     return true;
+}
+
+void SceneRenderer::DrawSlots::find(ShaderProgram& program) {
+    color = program.slot("uColor");
+    emission = program.slot("uEmission");
+    unlit = program.slot("uUnlit");
+    twoSided = program.slot("uTwoSided");
+    fogOn = program.slot("uFogOn");
+    uvOffset = program.slot("uUvOffset");
+    invScaleSq = program.slot("uInvScaleSq");
+    model = program.slot("uModel");
+    bendOn = program.slot("uBendOn");
 }
 
 GLuint SceneRenderer::materialTexture(const Material& m) {
@@ -110,16 +124,16 @@ ShaderProgram& SceneRenderer::use(ShaderProgram& program) {
 ShaderProgram& SceneRenderer::useMaterial(const Material& m, const RenderSettings& s) {
     const auto& image = m.texture();
     ShaderProgram& program = use(image && image->isValid() ? textured_ : program_);
-    Color c = m.color();
-    program.set("uColor", c);
+    const DrawSlots& u = slotsOf(program);
+    program.set(u.color, m.color());
     Color e = m.emission();
-    program.set("uEmission", Vec3{e.r, e.g, e.b});
-    program.set("uUnlit", m.unlit() ? 1.0f : 0.0f);
-    program.set("uTwoSided", m.doubleSided() ? 1.0f : 0.0f);
-    program.set("uFogOn", s.fog && m.fogged() ? 1.0f : 0.0f);
+    program.set(u.emission, Vec3{e.r, e.g, e.b});
+    program.set(u.unlit, m.unlit() ? 1.0f : 0.0f);
+    program.set(u.twoSided, m.doubleSided() ? 1.0f : 0.0f);
+    program.set(u.fogOn, s.fog && m.fogged() ? 1.0f : 0.0f);
     if (&program == &textured_) {
         // A turning sky: "_Rotation" degrees move the texture round once per 360.
-        program.set("uUvOffset", Vec2{m.getFloat("_Rotation") / 360.0f, 0});
+        program.set(u.uvOffset, Vec2{m.getFloat("_Rotation") / 360.0f, 0});
         ActiveTexture(TEXTURE0);
         BindTexture(TEXTURE_2D, materialTexture(m));
         ++stats_.textureBinds;
@@ -136,9 +150,10 @@ void SceneRenderer::draw(const DrawItem& item, const RenderSettings& s) {
     ShaderProgram& program = useMaterial(*r.material, s);
     Vec3 sc = r.object()->worldScale();
     auto inv = [](float v) { return std::fabs(v) > 1e-12f ? 1.0f / (v * v) : 0.0f; };
-    program.set("uInvScaleSq", Vec3{inv(sc.x), inv(sc.y), inv(sc.z)});
-    program.set("uModel", item.world);
-    program.set("uBendOn", r.bendable ? 1.0f : 0.0f);
+    const DrawSlots& u = slotsOf(program);
+    program.set(u.invScaleSq, Vec3{inv(sc.x), inv(sc.y), inv(sc.z)});
+    program.set(u.model, item.world);
+    program.set(u.bendOn, r.bendable ? 1.0f : 0.0f);
     const auto& gpu = meshes_.get(r.mesh);
     if (gpu.indexCount == 0) return;
     BindVertexArray(gpu.vao);
@@ -165,15 +180,16 @@ void SceneRenderer::drawParticles(Runtime& rt, const Camera& camera, const Rende
     }
     if (particles_.quads() == 0) return;
     ShaderProgram& program = use(textured_);
-    program.set("uColor", Color::white());
-    program.set("uEmission", Vec3{});
-    program.set("uUnlit", 1.0f);
-    program.set("uTwoSided", 0.0f);
-    program.set("uFogOn", s.fog ? 1.0f : 0.0f);
-    program.set("uUvOffset", Vec2{});
-    program.set("uInvScaleSq", Vec3::one());
-    program.set("uModel", Mat4{});
-    program.set("uBendOn", 1.0f);
+    const DrawSlots& u = texturedSlots_;
+    program.set(u.color, Color::white());
+    program.set(u.emission, Vec3{});
+    program.set(u.unlit, 1.0f);
+    program.set(u.twoSided, 0.0f);
+    program.set(u.fogOn, s.fog ? 1.0f : 0.0f);
+    program.set(u.uvOffset, Vec2{});
+    program.set(u.invScaleSq, Vec3::one());
+    program.set(u.model, Mat4{});
+    program.set(u.bendOn, 1.0f);
     ActiveTexture(TEXTURE0);
     BindTexture(TEXTURE_2D, particleTexture_);
     ++stats_.textureBinds;

@@ -64,8 +64,18 @@ private:
     void collectViewParts(const SceneObject& parent, const Mat4& toHolder, Vec3 scale);
 
     gl::TextureCache& textures_;
+    // The values set on every draw, per program.
+    struct DrawSlots {
+        gl::UniformSlot color, emission, unlit, twoSided, fogOn, uvOffset, invScaleSq, model, bendOn;
+        void find(gl::ShaderProgram& program);
+    };
+    const DrawSlots& slotsOf(const gl::ShaderProgram& program) const {
+        return &program == &textured_ ? texturedSlots_ : plainSlots_;
+    }
+
     gl::ShaderProgram program_;   // plain-coloured materials
     gl::ShaderProgram textured_;  // materials with a texture, and particles
+    DrawSlots plainSlots_, texturedSlots_;
     gl::ShaderProgram* current_ = nullptr;
     gl::GpuMeshCache meshes_;
     DrawList list_;

@@ -12,6 +12,12 @@ namespace engine::gl {
 constexpr const char* kDesktopShaderHeader = "#version 330 core\n";
 constexpr const char* kEmbeddedShaderHeader = "#version 300 es\n";
 
+// A uniform's place in one program, looked up once: setting by slot skips the name lookup, which
+// costs more than the call itself for values set on every draw.
+struct UniformSlot {
+    GLint location = -1;
+};
+
 // A linked vertex + fragment program with cached uniform locations.
 class ShaderProgram {
 public:
@@ -33,6 +39,12 @@ public:
     void set(const char* name, Vec3 v) { Uniform3f(location(name), v.x, v.y, v.z); }
     void set(const char* name, Color c) { Uniform4f(location(name), c.r, c.g, c.b, c.a); }
     void set(const char* name, const Mat4& m) { UniformMatrix4fv(location(name), 1, 0, m.m); }
+    UniformSlot slot(const char* name) { return {location(name)}; }
+    void set(UniformSlot u, float v) const { Uniform1f(u.location, v); }
+    void set(UniformSlot u, Vec2 v) const { Uniform2f(u.location, v.x, v.y); }
+    void set(UniformSlot u, Vec3 v) const { Uniform3f(u.location, v.x, v.y, v.z); }
+    void set(UniformSlot u, Color c) const { Uniform4f(u.location, c.r, c.g, c.b, c.a); }
+    void set(UniformSlot u, const Mat4& m) const { UniformMatrix4fv(u.location, 1, 0, m.m); }
 
 private:
     GLuint compile(GLenum type, std::string_view header, std::string_view body);
