@@ -24,26 +24,12 @@ protected:
         engine::services().interstitialAds = &ads;
         engine::services().fallbackAds = &ads;
     }
-    // Frames with the ad service's notifications delivered, as the program does.
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            ads.poll();
-            Frame();
-        }
-    }
-    void Run(float seconds) { Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
-    template <class Done>
-    bool Until(Done done, float limit) {
-        for (int i = 0; i < static_cast<int>(limit * 60); ++i) {
-            if (done()) return true;
-            Step();
-        }
-        return done();
-    }
+    // The ad service's notifications are delivered each frame, as the program does.
+    void PollServices() override { ads.poll(); }
     void Boot() {
         TutorialDone();
         BootToMenu();
-        Step(5);
+        Frames(5);
     }
     engine::Vec2 CenterIn(engine::SceneObject* root, const std::string& name) {
         engine::SceneObject* obj = root ? root->findDescendant(name) : nullptr;
@@ -66,27 +52,27 @@ TEST_F(AdsInGame, AFatalCrashShowsAnInterstitialThatHoldsTheSaveMeCountDown) {
     // A head-on crash into a barrier, as its contact reports it.
     HeroController::Main()->ColliderWithBarrier(TypeFalling::front);
     ASSERT_EQ(Modules::statusGame, StatusGame::over);
-    ASSERT_TRUE(Until([&] { return ads.screen() != nullptr; }, 1)) << "no interstitial at the crash";
+    ASSERT_TRUE(RunUntil([&] { return ads.screen() != nullptr; }, 1)) << "no interstitial at the crash";
     EXPECT_FALSE(ads.screen()->rewarded());
-    Run(ads.script().interstitialSeconds + 2);  // longer than the save-me offer lasts
+    Seconds(ads.script().interstitialSeconds + 2);  // longer than the save-me offer lasts
     EXPECT_FLOAT_EQ(rt.time().scale, 0.0f) << "the game stands still behind the ad";
     EXPECT_EQ(Modules::statusGame, StatusGame::over);
     TapAd("ButtonClose");
     EXPECT_EQ(ads.screen(), nullptr);
     EXPECT_FLOAT_EQ(rt.time().scale, 1.0f) << "the game runs on after the ad";
-    EXPECT_TRUE(Until([] { return Modules::mesSaveMeBox->shown(); }, 3)) << "the save-me offer comes after the ad";
+    EXPECT_TRUE(RunUntil([] { return Modules::mesSaveMeBox->shown(); }, 3)) << "the save-me offer comes after the ad";
 }
 
 TEST_F(AdsInGame, PauseShowsAnInterstitialAndStaysPausedAfterIt) {
     Boot();
     StartRun();
     TapPixel(CenterOf("Pause"));
-    Step();
+    Frame();
     ASSERT_NE(ads.screen(), nullptr) << "no interstitial at the pause button";
     EXPECT_TRUE(Page()->mesGame->shown());
-    Run(0.5f);
+    Seconds(0.5f);
     TapAd("ButtonSkip");
-    Step(2);
+    Frames(2);
     EXPECT_EQ(ads.screen(), nullptr);
     EXPECT_FLOAT_EQ(rt.time().scale, 0.0f) << "the pause holds after the ad";
     EXPECT_TRUE(Page()->mesGame->shown());
@@ -96,13 +82,13 @@ TEST_F(AdsInGame, WithoutAReadyInterstitialTheFallbackNetworkServesOneAndNeither
     ads.setScript({engine::AdFill::ready, engine::AdFill::none, engine::AdFill::ready});
     Boot();
     AdManager::instance->ShowInterstitial();
-    Step(2);
+    Frames(2);
     ASSERT_NE(ads.screen(), nullptr) << "the fallback network's interstitial";
     ads.screen()->Skip();
-    Step();
+    Frame();
     ads.setScript({engine::AdFill::ready, engine::AdFill::none, engine::AdFill::none});
     AdManager::instance->ShowInterstitial();
-    Step(3);
+    Frames(3);
     EXPECT_EQ(ads.screen(), nullptr);
 }
 
@@ -112,17 +98,17 @@ TEST_F(AdsInGame, TheRankingsDoubleCoinsPayAWatchedVideoOnce) {
     Modules::coinPlayer = 50;
     Modules::showScorePlay = true;  // as after a run
     Page()->ButtonRankingClick();
-    Step(2);
+    Frames(2);
     engine::SceneObject* rankings = Modules::containAchievement.get();
     ASSERT_TRUE(rankings->shown());
     TapPixel(CenterIn(rankings, "ButtonDoubleCoin"));
-    Step();
+    Frame();
     ASSERT_NE(ads.screen(), nullptr);
     EXPECT_TRUE(ads.screen()->rewarded());
     EXPECT_EQ(Modules::itemBonusViewAds, "DoubleCoins");
-    Run(ads.script().videoSeconds + 0.2f);
+    Seconds(ads.script().videoSeconds + 0.2f);
     TapAd("ButtonClose");
-    Step();
+    Frame();
     EXPECT_EQ(Modules::totalCoin, 250) << "the run's coins once more";
     auto* page = Modules::GetChildGameObject(rankings, "MainCamera")->get<PageAchievement>();
     EXPECT_FALSE(page->doubleCoin->interactable()) << "the offer is spent";
@@ -138,7 +124,7 @@ protected:
     }
     void Open() {
         TapPixel(CenterOf("AddKeys"));
-        Run(0.6f);  // the box's opening animation
+        Seconds(0.6f);  // the box's opening animation
     }
     CooldownKey& Box() { return *Page()->getKeysBox->get<CooldownKey>(); }
     void TapView() { TapPixel(CenterIn(Page()->getKeysBox.get(), "ButtonViewAds")); }
@@ -173,7 +159,7 @@ TEST_F(FreeKeyBox, CountsDownOnTheDeviceClockAndPaysOneKeyForAWatchedVideo) {
     EXPECT_EQ(ads.screen(), nullptr) << "no video before the cooldown is over";
 
     At(15);
-    Run(1.1f);  // the box polls the clock once a second
+    Seconds(1.1f);  // the box polls the clock once a second
     EXPECT_EQ(Status(), "Click view");
     EXPECT_TRUE(ViewLooksOffered());
     TapView();
@@ -181,7 +167,7 @@ TEST_F(FreeKeyBox, CountsDownOnTheDeviceClockAndPaysOneKeyForAWatchedVideo) {
     EXPECT_TRUE(ads.screen()->rewarded());
     EXPECT_EQ(Status(), "Please wait!") << "the cooldown restarts at the click";
     EXPECT_FALSE(ViewLooksOffered()) << "greyed out while the video plays";
-    Run(ads.script().videoSeconds + 0.2f);
+    Seconds(ads.script().videoSeconds + 0.2f);
     TapAd("ButtonClose");
     EXPECT_EQ(Modules::totalKey, keys + 1);
 }
@@ -194,15 +180,15 @@ TEST_F(FreeKeyBox, ASkippedVideoPaysNothingAndTheNextIsAgainAFullCooldownAway) {
     At(20);
     Open();
     TapView();
-    Run(0.5f);
+    Seconds(0.5f);
     TapAd("ButtonSkip");
-    Step();
+    Frame();
     EXPECT_EQ(Modules::totalKey, keys);
     At(34);
-    Run(1.1f);
+    Seconds(1.1f);
     EXPECT_FALSE(Box().allowClick);
     At(35);
-    Run(1.1f);
+    Seconds(1.1f);
     EXPECT_TRUE(Box().allowClick);
 }
 
@@ -214,7 +200,7 @@ TEST_F(FreeKeyBox, AClockSetBackBeforeTheLastClickTakesTheKeysAndClosesTheBox) {
     Modules::SaveKey();
     device.setLocalNow({2024, 1, 1, 11, 0, 0, 1});
     Open();
-    Run(1);
+    Seconds(1);
     EXPECT_EQ(Modules::totalKey, 0);
     EXPECT_FALSE(Page()->getKeysBox->shown());
     EXPECT_EQ(Page()->textKey->text, "0");
@@ -230,11 +216,11 @@ TEST_F(FreeKeyBox, TheAutopilotWatchesTheVideoItIsOffered) {
     bot.keepAcrossSceneLoads();
     Autopilot& pilot = bot.add<Autopilot>();
     rt.loadScene(std::string(content::kLoadingScene));
-    ASSERT_TRUE(Until([&] { return Page() && Modules::statusGame == StatusGame::menu; }, 30));
+    ASSERT_TRUE(RunUntil([&] { return Page() && Modules::statusGame == StatusGame::menu; }, 30));
     At(30);  // both free rewards are due by now
     const int before = Modules::totalKey + Modules::totalSkis;
-    ASSERT_TRUE(Until([&] { return pilot.stats.rewardedVideos >= 1; }, 30)) << "no video watched";
-    Step(3);  // its tap on "Close" goes out over the next frames
+    ASSERT_TRUE(RunUntil([&] { return pilot.stats.rewardedVideos >= 1; }, 30)) << "no video watched";
+    Frames(3);  // its tap on "Close" goes out over the next frames
     EXPECT_GT(Modules::totalKey + Modules::totalSkis, before);
 }
 

@@ -34,11 +34,16 @@ protected:
         engine::services() = {};
     }
 
-    // One frame: the score server's replies that are due, then the game.
+    // One frame: the score server's replies that are due (and whatever else a fixture polls), then
+    // the game.
     void Frame() {
         http.poll();
+        PollServices();
         rt.frame(1.0f / 60.0f);
     }
+    // Other services a fixture installs that deliver their news from the frame loop, as the program
+    // polls them.
+    virtual void PollServices() {}
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }

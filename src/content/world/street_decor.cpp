@@ -68,7 +68,8 @@ void BuildGround(engine::Runtime& rt, engine::SceneObject& segment, const Palett
     ground.add<engine::MeshRenderer>(BoxFaces(Vec3(kStreetWidth, 0.1f, length), engine::shapes::kTopFace), pal.asphalt);
     AddVisual(rt, ground, "Markings", LaneMarkings(length), pal.marking, Vec3(0, 0.05f, 0));
     for (int side : {-1, 1}) {
-        const unsigned seen = engine::shapes::kTopFace | (side > 0 ? engine::shapes::kLeftFace : engine::shapes::kRightFace);
+        // Strips run the segment's whole length, so their near ends are covered by the segment before.
+        const unsigned seen = StreetSideFaces(side) & ~engine::shapes::kNearFace;
         AddVisual(rt, ground, "Kerb", BoxFaces(Vec3(0.5f, 0.35f, length), seen), pal.kerb, Vec3(side * 8.25f, 0.17f, 0));
         AddVisual(rt, ground, "Sidewalk", BoxFaces(Vec3(4, 0.3f, length), seen), pal.sidewalk,
                   Vec3(side * 10.5f, 0.15f, 0));

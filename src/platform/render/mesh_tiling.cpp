@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <optional>
 #include <unordered_map>
 
@@ -89,11 +88,13 @@ private:
 
 bool sameFacing(const Corner& a, const Corner& b) { return dot(a.n, b.n) > 0.9999f; }
 
+Corner cornerOf(const Mesh& m, std::uint32_t i) { return Corner{m.positions[i], m.normals[i], m.colors[i], m.uvs[i]}; }
+
 // Two triangles that share an edge and lie flat on one face (a box side, a plane cell) are cut as one
 // quad: each tile then holds two triangles of it instead of up to three pieces of each triangle.
 // Returns the quad in the first triangle's winding, or nothing when the pair is not such a face.
-std::optional<std::vector<Corner>> flatQuad(const std::array<std::uint32_t, 3>& t1, const std::array<std::uint32_t, 3>& t2,
-                                             const std::function<Corner(std::uint32_t)>& corner) {
+std::optional<std::vector<Corner>> flatQuad(const Mesh& m, const std::array<std::uint32_t, 3>& t1,
+                                            const std::array<std::uint32_t, 3>& t2) {
     for (int e = 0; e < 3; ++e) {
         // Edge t1[e] -> t1[e+1] must be walked the other way round by t2.
         const std::uint32_t from = t1[static_cast<std::size_t>(e)], to = t1[static_cast<std::size_t>((e + 1) % 3)];
@@ -101,7 +102,7 @@ std::optional<std::vector<Corner>> flatQuad(const std::array<std::uint32_t, 3>& 
             if (t2[static_cast<std::size_t>(k)] != to || t2[static_cast<std::size_t>((k + 1) % 3)] != from) continue;
             const std::uint32_t other = t2[static_cast<std::size_t>((k + 2) % 3)];
             const std::uint32_t apex = t1[static_cast<std::size_t>((e + 2) % 3)];
-            std::vector<Corner> quad{corner(to), corner(apex), corner(from), corner(other)};
+            std::vector<Corner> quad{cornerOf(m, to), cornerOf(m, apex), cornerOf(m, from), cornerOf(m, other)};
             for (const Corner& q : quad)
                 if (!sameFacing(q, quad[0])) return std::nullopt;
             // Convex: every turn goes the same way round the face's normal.
@@ -129,9 +130,6 @@ MeshPtr tiled(const Mesh& source, float tileLength) {
         out->changed();
         return out;
     }
-    const std::function<Corner(std::uint32_t)> corner = [&](std::uint32_t i) {
-        return Corner{src.positions[i], src.normals[i], src.colors[i], src.uvs[i]};
-    };
     WeldingWriter writer(*out);
     auto cut = [&](const std::vector<Corner>& poly) {
         float lo = 1e30f, hi = -1e30f;
@@ -155,14 +153,14 @@ MeshPtr tiled(const Mesh& source, float tileLength) {
     };
     for (std::size_t t = 0; t < triangles; ++t) {
         if (t + 1 < triangles) {
-            if (auto quad = flatQuad(tri(t), tri(t + 1), corner)) {
+            if (auto quad = flatQuad(src, tri(t), tri(t + 1))) {
                 cut(*quad);
                 ++t;
                 continue;
             }
         }
         const auto i = tri(t);
-        cut({corner(i[0]), corner(i[1]), corner(i[2])});
+        cut({cornerOf(src, i[0]), cornerOf(src, i[1]), cornerOf(src, i[2])});
     }
     out->changed();
     return out;

@@ -1,7 +1,5 @@
 #include "platform/desktop/gl/stream_quads.h"
 
-#include "platform/desktop/gl/gpu_mesh_cache.h"
-
 namespace engine::gl {
 
 StreamQuads::~StreamQuads() {
@@ -11,7 +9,6 @@ StreamQuads::~StreamQuads() {
 }
 
 void StreamQuads::add(const Vec3 (&corners)[4], Vec3 normal, Color color) {
-    static_assert(kFloatsPerQuad == 4 * kWorldFloatsPerVertex, "a quad is four world vertices");
     const float uvs[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (int k = 0; k < 4; ++k) {
         const Vec3 p = corners[k];

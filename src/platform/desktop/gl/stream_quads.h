@@ -4,6 +4,7 @@
 
 #include "platform/core/math.h"
 #include "platform/desktop/gl/gl_api.h"
+#include "platform/desktop/gl/gpu_mesh_cache.h"
 
 namespace engine::gl {
 
@@ -24,7 +25,7 @@ public:
     GLsizei draw();
 
 private:
-    static constexpr std::size_t kFloatsPerQuad = 4 * 12;
+    static constexpr std::size_t kFloatsPerQuad = 4 * kWorldFloatsPerVertex;
     std::vector<float> vertices_;
     GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
     std::size_t indexedQuads_ = 0;
