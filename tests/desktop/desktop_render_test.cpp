@@ -162,6 +162,37 @@ TEST_F(DesktopRender, DirectionalLightShadesFaces) {
     EXPECT_NEAR(top.r, (0.2f + std::sin(60 * kDegToRad)) * 0.8f * 255, 6);
 }
 
+// A point light brightens the floor under it, not beyond its range; once it goes out the floor falls
+// back to the ambient share alone (the renderer switches to its programs without point lights).
+TEST_F(DesktopRender, PointLightBrightensItsSurroundingsUntilItGoesOut) {
+    rt.system<RenderSettings>().ambientColor = {0.1f, 0.1f, 0.1f, 1};
+    // Two tiles, since lighting is worked out at the corners.
+    auto grey = std::make_shared<Material>("Grey", Color{0.8f, 0.8f, 0.8f, 1});
+    for (float x : {-3.0f, 3.0f}) {
+        SceneObject& tile = rt.create("Tile");
+        tile.setLocalPosition({x, -2, 10});
+        tile.add<MeshRenderer>(shapes::box({1, 0.2f, 1}), grey);
+    }
+    SceneObject& lamp = rt.create("Lamp");
+    lamp.setLocalPosition({-3, -1, 10});
+    auto& light = lamp.addWith<Light>([](Light& l) {
+        l.type = Light::Type::point;
+        l.range = 5;
+        l.intensity = 2;
+    });
+    auto floorAt = [&](const Image& image, float x) {
+        Vec3 s = camera->worldToScreen({x, -1.9f, 10}, {kWidth, kHeight});
+        return pixelAt(image, static_cast<int>(s.x), kHeight - 1 - static_cast<int>(s.y));
+    };
+    const int ambient = static_cast<int>(0.1f * 0.8f * 255);
+    Image lit = frame();
+    EXPECT_GT(floorAt(lit, -3).r, ambient + 100) << "under the lamp";
+    EXPECT_NEAR(floorAt(lit, 3).r, ambient, 6) << "beyond the lamp's range";
+    light.setEnabled(false);
+    Image dark = frame();
+    EXPECT_NEAR(floorAt(dark, -3).r, ambient, 6);
+}
+
 // The UI draws on top, and the text looks like the text engine's own rendering of the same line.
 TEST_F(DesktopRender, UiTextMatchesTheEnginesRendering) {
     SceneObject& canvas = rt.create("Canvas");
@@ -425,6 +456,33 @@ TEST_F(DesktopRender, ModelViewDrawsItsChildrenWithDepthInsideItsRect) {
     EXPECT_TRUE(isBlue(pixelAt(shot, 160 + 50, kHeight - 1 - 160))) << "the far box fills the rest of the rect";
     EXPECT_FALSE(isBlue(pixelAt(shot, 160 - 65, kHeight - 1 - 160))) << "nothing is drawn left of the rect";
     EXPECT_FALSE(isBlue(pixelAt(shot, 160, kHeight - 1 - 225))) << "nothing is drawn above the rect";
+}
+
+// A part with a textured material is drawn with the model view's camera too, not the world's.
+TEST_F(DesktopRender, ModelViewDrawsTexturedPartsInsideItsRect) {
+    SceneObject& canvas = rt.create("Canvas");
+    canvas.add<UiCanvas>().referenceResolution = {kWidth, kHeight};
+    canvas.add<UiRect>();
+    SceneObject& holder = rt.create("Holder", &canvas);
+    holder.addWith<UiRect>([](UiRect& r) {
+        r.sizeDelta = {100, 100};
+        r.anchoredPosition = {-50, 60};
+    });
+    holder.add<UiModelView>();
+    auto picture = std::make_shared<Image>();
+    picture->width = picture->height = 2;
+    for (int i = 0; i < 4; ++i) picture->pixels.insert(picture->pixels.end(), {255, 0, 0, 255});
+    auto material = std::make_shared<Material>("Card");
+    material->setUnlit(true);
+    material->setTexture(picture);
+    SceneObject& card = rt.create("Card", &holder);
+    card.add<MeshRenderer>(shapes::quad(60, 60), material);
+    camera->object()->setLocalPosition({0, 0, -1000});
+
+    Image shot = frame();
+    // Rect centre: x = 120 - 50, y = 160 + 60 (from the bottom).
+    EXPECT_TRUE(isRed(pixelAt(shot, 70, kHeight - 1 - 220)));
+    EXPECT_FALSE(isRed(pixelAt(shot, 70, kHeight - 1 - 150))) << "the card is 60 units tall around the centre";
 }
 
 // A page that hides the whole window stops the street under it from being drawn at all; what is on

@@ -23,17 +23,33 @@ SceneRenderer::~SceneRenderer() {
     if (particleTexture_) DeleteTextures(1, &particleTexture_);
 }
 
+bool SceneRenderer::WorldProgram::build(const std::string& header, std::string& error) {
+    if (!gl.build(header, shaders::kWorldVertex, shaders::kWorldFragment)) {
+        error = gl.error();
+        return false;
+    }
+    color = gl.slot("uColor");
+    emission = gl.slot("uEmission");
+    unlit = gl.slot("uUnlit");
+    twoSided = gl.slot("uTwoSided");
+    fogOn = gl.slot("uFogOn");
+    uvOffset = gl.slot("uUvOffset");
+    invScaleSq = gl.slot("uInvScaleSq");
+    model = gl.slot("uModel");
+    bendOn = gl.slot("uBendOn");
+    return true;
+}
+
+bool SceneRenderer::WorldPrograms::build(const std::string& header, std::string& error) {
+    if (!plain.build(header, error)) return false;
+    return textured.build(header + shaders::kTexturedDefine, error);
+}
+
 bool SceneRenderer::init(const char* header, std::string& error) {
-    if (!program_.build(header, shaders::kWorldVertex, shaders::kWorldFragment)) {
-        error = "world shader: " + program_.error();
+    if (!sunLit_.build(header, error) || !pointLit_.build(std::string(header) + shaders::kPointLightsDefine, error)) {
+        error = "world shader: " + error;
         return false;
     }
-    if (!textured_.build(std::string(header) + shaders::kTexturedDefine, shaders::kWorldVertex, shaders::kWorldFragment)) {
-        error = "textured world shader: " + textured_.error();
-        return false;
-    }
-    plainSlots_.find(program_);
-    texturedSlots_.find(textured_);
     // A soft round dot for particles.
     constexpr int n = 32;
     std::vector<std::uint8_t> px(n * n * 4);
@@ -50,18 +66,6 @@ bool SceneRenderer::init(const char* header, std::string& error) {
     return true;
 }
 
-void SceneRenderer::DrawSlots::find(ShaderProgram& program) {
-    color = program.slot("uColor");
-    emission = program.slot("uEmission");
-    unlit = program.slot("uUnlit");
-    twoSided = program.slot("uTwoSided");
-    fogOn = program.slot("uFogOn");
-    uvOffset = program.slot("uUvOffset");
-    invScaleSq = program.slot("uInvScaleSq");
-    model = program.slot("uModel");
-    bendOn = program.slot("uBendOn");
-}
-
 GLuint SceneRenderer::materialTexture(const Material& m) {
     const auto& image = m.texture();
     if (!image || !image->isValid()) return textures_.white();
@@ -76,62 +80,72 @@ GLuint SceneRenderer::materialTexture(const Material& m) {
     });
 }
 
-void SceneRenderer::setFrameUniforms(ShaderProgram& program, Runtime& rt, const Camera& camera, const RenderSettings& s,
-                                     float aspect) {
-    program.use();
-    program.set("uView", camera.view());
-    program.set("uProjection", camera.projection(aspect));
-    program.set("uBend", Color{s.bendX, s.bendY, s.bendOffsetX, s.bendOffsetY});
-    program.set("uAmbient", Vec3{s.ambientColor.r, s.ambientColor.g, s.ambientColor.b});
-    program.set("uFogColor", Vec3{s.fogColor.r, s.fogColor.g, s.fogColor.b});
-    program.set("uFogRange", Vec2{s.fogStart, s.fogEnd});
-    program.set("uTexture", 0);
-
-    Vec3 lightDir{0, -1, 0}, lightColor{0, 0, 0};
-    int points = 0;
-    if (auto* registry = rt.findSystem<RenderRegistry>()) {
-        bool haveSun = false;
-        registry->lights.forEach([&](Light& l) {
-            if (!l.isActive()) return;
-            Vec3 c = Vec3{l.color.r, l.color.g, l.color.b} * l.intensity;
-            if (l.type == Light::Type::directional && !haveSun) {
-                haveSun = true;
-                lightDir = l.direction();
-                lightColor = c;
-            } else if (l.type == Light::Type::point && points < shaders::kMaxPointLights) {
-                Vec3 p = l.object()->position();
-                std::string i = std::to_string(points);
-                Uniform4f(program.location(("uPointPos[" + i + "]").c_str()), p.x, p.y, p.z, l.range);
-                program.set(("uPointColor[" + i + "]").c_str(), c);
-                ++points;
-            }
-        });
-    }
-    program.set("uLightDir", lightDir);
-    program.set("uLightColor", lightColor);
-    program.set("uPointCount", points);
+SceneRenderer::FrameLights SceneRenderer::gatherLights(Runtime& rt) {
+    FrameLights lights;
+    auto* registry = rt.findSystem<RenderRegistry>();
+    if (!registry) return lights;
+    bool haveSun = false;
+    registry->lights.forEach([&](Light& l) {
+        if (!l.isActive()) return;
+        Vec3 c = Vec3{l.color.r, l.color.g, l.color.b} * l.intensity;
+        if (l.type == Light::Type::directional && !haveSun) {
+            haveSun = true;
+            lights.sunDirection = l.direction();
+            lights.sunColor = c;
+        } else if (l.type == Light::Type::point && lights.points < shaders::kMaxPointLights) {
+            Vec3 p = l.object()->position();
+            lights.pointPosRange[lights.points] = Color{p.x, p.y, p.z, l.range};
+            lights.pointColor[lights.points] = c;
+            ++lights.points;
+        }
+    });
+    return lights;
 }
 
-ShaderProgram& SceneRenderer::use(ShaderProgram& program) {
+void SceneRenderer::setFrameUniforms(WorldProgram& program, const FrameLights& lights, const Camera& camera,
+                                     const RenderSettings& s, float aspect) {
+    ShaderProgram& p = program.gl;
+    p.use();
+    p.set("uView", camera.view());
+    p.set("uProjection", camera.projection(aspect));
+    p.set("uBend", Color{s.bendX, s.bendY, s.bendOffsetX, s.bendOffsetY});
+    p.set("uAmbient", Vec3{s.ambientColor.r, s.ambientColor.g, s.ambientColor.b});
+    p.set("uFogColor", Vec3{s.fogColor.r, s.fogColor.g, s.fogColor.b});
+    p.set("uFogRange", Vec2{s.fogStart, s.fogEnd});
+    p.set("uTexture", 0);
+    p.set("uLightDir", lights.sunDirection);
+    p.set("uLightColor", lights.sunColor);
+    if (lights.points == 0) return;
+    for (int i = 0; i < lights.points; ++i) {
+        const std::string n = std::to_string(i);
+        p.set(("uPointPos[" + n + "]").c_str(), lights.pointPosRange[i]);
+        p.set(("uPointColor[" + n + "]").c_str(), lights.pointColor[i]);
+    }
+    p.set("uPointCount", lights.points);
+}
+
+SceneRenderer::WorldProgram& SceneRenderer::use(WorldProgram& program) {
     if (current_ != &program) {
-        program.use();
+        program.gl.use();
         current_ = &program;
         ++stats_.programChanges;
     }
     return program;
 }
 
-ShaderProgram& SceneRenderer::useMaterial(const Material& m, const RenderSettings& s) {
+SceneRenderer::WorldProgram& SceneRenderer::useMaterial(WorldPrograms& programs, const Material& m,
+                                                        const RenderSettings& s) {
     const auto& image = m.texture();
-    ShaderProgram& program = use(image && image->isValid() ? textured_ : program_);
-    const DrawSlots& u = slotsOf(program);
+    const bool textured = image && image->isValid();
+    WorldProgram& u = use(textured ? programs.textured : programs.plain);
+    const ShaderProgram& program = u.gl;
     program.set(u.color, m.color());
     Color e = m.emission();
     program.set(u.emission, Vec3{e.r, e.g, e.b});
     program.set(u.unlit, m.unlit() ? 1.0f : 0.0f);
     program.set(u.twoSided, m.doubleSided() ? 1.0f : 0.0f);
     program.set(u.fogOn, s.fog && m.fogged() ? 1.0f : 0.0f);
-    if (&program == &textured_) {
+    if (textured) {
         // A turning sky: "_Rotation" degrees move the texture round once per 360.
         program.set(u.uvOffset, Vec2{m.getFloat("_Rotation") / 360.0f, 0});
         ActiveTexture(TEXTURE0);
@@ -142,15 +156,15 @@ ShaderProgram& SceneRenderer::useMaterial(const Material& m, const RenderSetting
         Disable(CULL_FACE);
     else
         Enable(CULL_FACE);
-    return program;
+    return u;
 }
 
 void SceneRenderer::draw(const DrawItem& item, const RenderSettings& s) {
     const MeshRenderer& r = *item.renderer;
-    ShaderProgram& program = useMaterial(*r.material, s);
+    const WorldProgram& u = useMaterial(*lit_, *r.material, s);
+    const ShaderProgram& program = u.gl;
     Vec3 sc = r.object()->worldScale();
     auto inv = [](float v) { return std::fabs(v) > 1e-12f ? 1.0f / (v * v) : 0.0f; };
-    const DrawSlots& u = slotsOf(program);
     program.set(u.invScaleSq, Vec3{inv(sc.x), inv(sc.y), inv(sc.z)});
     program.set(u.model, item.world);
     program.set(u.bendOn, r.bendable ? 1.0f : 0.0f);
@@ -179,8 +193,8 @@ void SceneRenderer::drawParticles(Runtime& rt, const Camera& camera, const Rende
         }
     }
     if (particles_.quads() == 0) return;
-    ShaderProgram& program = use(textured_);
-    const DrawSlots& u = texturedSlots_;
+    const WorldProgram& u = use(lit_->textured);
+    const ShaderProgram& program = u.gl;
     program.set(u.color, Color::white());
     program.set(u.emission, Vec3{});
     program.set(u.unlit, 1.0f);
@@ -223,9 +237,11 @@ void SceneRenderer::render(Runtime& rt, Vec2 viewport) {
     auto& settings = rt.system<RenderSettings>();
     const float aspect = viewport.y > 0 ? viewport.x / viewport.y : 1;
 
-    setFrameUniforms(textured_, rt, *camera, settings, aspect);
-    setFrameUniforms(program_, rt, *camera, settings, aspect);
-    current_ = &program_;
+    const FrameLights lights = gatherLights(rt);
+    lit_ = lights.points > 0 ? &pointLit_ : &sunLit_;
+    setFrameUniforms(lit_->textured, lights, *camera, settings, aspect);
+    setFrameUniforms(lit_->plain, lights, *camera, settings, aspect);
+    current_ = &lit_->plain;
     stats_.programChanges += 2;
     // Meshes face outwards by the right-hand rule in the game's left-handed axes, which the z flip of
     // the projection turns into clockwise on screen.

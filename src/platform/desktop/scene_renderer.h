@@ -48,11 +48,30 @@ public:
     std::size_t culledLastFrame() const { return list_.culled; }
 
 private:
-    void setFrameUniforms(gl::ShaderProgram& program, Runtime& rt, const Camera& camera, const RenderSettings& settings,
-                          float aspect);
-    // Switches to the plain or the textured program as the material needs and sets its values.
-    gl::ShaderProgram& useMaterial(const Material& material, const RenderSettings& settings);
-    gl::ShaderProgram& use(gl::ShaderProgram& program);
+    // One world program and the values set on each of its draws, looked up once.
+    struct WorldProgram {
+        gl::ShaderProgram gl;
+        gl::UniformSlot color, emission, unlit, twoSided, fogOn, uvOffset, invScaleSq, model, bendOn;
+        bool build(const std::string& header, std::string& error);
+    };
+    // The programs for one set of lights: plain-coloured materials, and textured ones (and particles).
+    struct WorldPrograms {
+        WorldProgram plain, textured;
+        bool build(const std::string& header, std::string& error);
+    };
+    // The lights of this frame, as the world programs take them.
+    struct FrameLights {
+        Vec3 sunDirection{0, -1, 0}, sunColor;  // black without a directional light
+        int points = 0;
+        Color pointPosRange[4];
+        Vec3 pointColor[4];
+    };
+    static FrameLights gatherLights(Runtime& rt);
+    void setFrameUniforms(WorldProgram& program, const FrameLights& lights, const Camera& camera,
+                          const RenderSettings& settings, float aspect);
+    // Switches to the plain or the textured program of `programs` as the material needs, sets its values.
+    WorldProgram& useMaterial(WorldPrograms& programs, const Material& material, const RenderSettings& settings);
+    WorldProgram& use(WorldProgram& program);
     void draw(const DrawItem& item, const RenderSettings& settings);
     void drawParticles(Runtime& rt, const Camera& camera, const RenderSettings& settings);
     gl::GLuint materialTexture(const Material& material);
@@ -64,19 +83,10 @@ private:
     void collectViewParts(const SceneObject& parent, const Mat4& toHolder, Vec3 scale);
 
     gl::TextureCache& textures_;
-    // The values set on every draw, per program.
-    struct DrawSlots {
-        gl::UniformSlot color, emission, unlit, twoSided, fogOn, uvOffset, invScaleSq, model, bendOn;
-        void find(gl::ShaderProgram& program);
-    };
-    const DrawSlots& slotsOf(const gl::ShaderProgram& program) const {
-        return &program == &textured_ ? texturedSlots_ : plainSlots_;
-    }
-
-    gl::ShaderProgram program_;   // plain-coloured materials
-    gl::ShaderProgram textured_;  // materials with a texture, and particles
-    DrawSlots plainSlots_, texturedSlots_;
-    gl::ShaderProgram* current_ = nullptr;
+    WorldPrograms sunLit_;    // the sun and ambient: all the game's scenes have
+    WorldPrograms pointLit_;  // point lights as well
+    WorldPrograms* lit_ = &sunLit_;  // this frame's
+    WorldProgram* current_ = nullptr;
     gl::GpuMeshCache meshes_;
     DrawList list_;
     Camera* listCamera_ = nullptr;  // the camera list_ was prepared for

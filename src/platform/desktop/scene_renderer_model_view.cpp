@@ -80,16 +80,19 @@ void SceneRenderer::drawModelView(const UiDrawItem& item, Vec2 viewport) {
     DepthMask(1);
     Clear(DEPTH_BUFFER_BIT);
 
-    program_.use();
-    current_ = &program_;
-    ++stats_.programChanges;
-    program_.set("uView", Mat4::trs({0, 0, view->viewerDistance}, Quat{}, Vec3::one()));
-    program_.set("uProjection", ViewProjection(centre, item.pixelScale, view->viewerDistance, viewport));
-    program_.set("uBend", Color{0, 0, 0, 0});
-    program_.set("uBendOn", 0.0f);
-    program_.set("uPointCount", 0);
-    program_.set("uTexture", 0);
-    program_.set("uLightDir", view->lightDirection.normalized());
+    // The view's own camera and light, on both programs: a part with a textured material uses the other.
+    for (WorldProgram* program : {&sunLit_.textured, &sunLit_.plain}) {
+        ShaderProgram& p = program->gl;
+        p.use();
+        p.set("uView", Mat4::trs({0, 0, view->viewerDistance}, Quat{}, Vec3::one()));
+        p.set("uProjection", ViewProjection(centre, item.pixelScale, view->viewerDistance, viewport));
+        p.set("uBend", Color{0, 0, 0, 0});
+        p.set("uBendOn", 0.0f);
+        p.set("uTexture", 0);
+        p.set("uLightDir", view->lightDirection.normalized());
+        ++stats_.programChanges;
+    }
+    current_ = &sunLit_.plain;
     FrontFace(CW);
     CullFace(BACK);
     Enable(DEPTH_TEST);
@@ -97,15 +100,16 @@ void SceneRenderer::drawModelView(const UiDrawItem& item, Vec2 viewport) {
 
     const auto& settings = holder->runtime().system<RenderSettings>();
     auto drawPart = [&](const ViewPart& part) {
-        useMaterial(*part.renderer->material, settings);
-        program_.set("uFogOn", 0.0f);
+        WorldProgram& u = useMaterial(sunLit_, *part.renderer->material, settings);
+        ShaderProgram& p = u.gl;
+        p.set(u.fogOn, 0.0f);
         const bool dim = (view->dimLayers & layers::bit(part.renderer->object()->layer())) != 0;
         const float k = dim ? view->dimFactor : 1.0f;
-        program_.set("uAmbient", Scaled(Rgb(view->ambientColor), k));
-        program_.set("uLightColor", Scaled(Rgb(view->lightColor), k));
+        p.set("uAmbient", Scaled(Rgb(view->ambientColor), k));
+        p.set("uLightColor", Scaled(Rgb(view->lightColor), k));
         auto inv = [](float v) { return std::fabs(v) > 1e-12f ? 1.0f / (v * v) : 0.0f; };
-        program_.set("uInvScaleSq", Vec3{inv(part.scale.x), inv(part.scale.y), inv(part.scale.z)});
-        program_.set("uModel", part.model);
+        p.set(u.invScaleSq, Vec3{inv(part.scale.x), inv(part.scale.y), inv(part.scale.z)});
+        p.set(u.model, part.model);
         const auto& gpu = meshes_.get(part.renderer->mesh);
         if (gpu.indexCount == 0) return;
         BindVertexArray(gpu.vao);

@@ -25,9 +25,11 @@ uniform vec3 uEmission;
 uniform vec3 uAmbient;
 uniform vec3 uLightDir;    // direction the light travels
 uniform vec3 uLightColor;  // colour × intensity; black when there is no directional light
+#ifdef POINT_LIGHTS
 uniform int uPointCount;
 uniform vec4 uPointPos[4];    // xyz position, w range
 uniform vec3 uPointColor[4];
+#endif
 uniform float uFogOn;
 uniform vec2 uFogRange;   // start, end
 uniform vec3 uFogColor;
@@ -52,6 +54,7 @@ void main() {
         float sun = dot(n, -uLightDir);
         // A two-sided card is lit on whichever face the sun reaches.
         light = uAmbient + uLightColor * (uTwoSided > 0.5 ? abs(sun) : max(sun, 0.0));
+#ifdef POINT_LIGHTS
         for (int i = 0; i < 4; ++i) {
             if (i >= uPointCount) break;
             vec3 toLight = uPointPos[i].xyz - world.xyz;
@@ -59,6 +62,7 @@ void main() {
             float fade = clamp(1.0 - d / max(uPointPos[i].w, 0.0001), 0.0, 1.0);
             light += uPointColor[i] * max(dot(n, toLight / max(d, 0.0001)), 0.0) * fade * fade;
         }
+#endif
     }
     float fog = uFogOn > 0.5 ? clamp((view.z - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.0001), 0.0, 1.0) : 0.0;
     vec4 base = uColor * aColor;
