@@ -1,15 +1,17 @@
 // What a rendered frame costs on this machine's GL (Mesa llvmpipe here), side by side in one run: a
 // bare frame (clear and swap) and the street of a real run played by the autopilot, at a phone's
 // 480 × 800 and at 1080 × 1920. The counters give each street frame as a multiple of the bare frame
-// of the same size ("x_bare"), measured in this same process, and what each frame asked of GL (draws,
-// triangles, program changes, texture binds). Offscreen: SDL_VIDEODRIVER=offscreen; in a real X window
+// of the same size ("x_bare" over means, "x_bare_p50" over medians), measured in this same process,
+// and what each frame asked of GL (draws, triangles, program changes, texture binds). Offscreen: SDL_VIDEODRIVER=offscreen; in a real X window
 // (whose swap copies each picture to the server): SDL_VIDEODRIVER=x11 under Xvfb.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/scenes/game_scenes.h"
 #include "flow/autopilot.h"
@@ -27,9 +29,19 @@
 
 namespace {
 
-std::map<int, double>& BareMicros() {
-    static std::map<int, double> bare;
+// Mean and median of the bare frame per width, for the street's multiples.
+struct Bare {
+    double mean = 0, median = 0;
+};
+std::map<int, Bare>& BareMicros() {
+    static std::map<int, Bare> bare;
     return bare;
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
 }
 
 std::unique_ptr<engine::DesktopApp> OpenWindow(engine::Runtime& rt, int w, int h) {
@@ -56,12 +68,16 @@ void BM_BareFrame(benchmark::State& state) {
     rt.system<engine::RenderSettings>().targetFrameRate = 0;  // no pacing: frames back to back
     for (int i = 0; i < 30; ++i) app->runFrame();  // warm up
     double total = 0;
+    std::vector<double> each;
     for (auto _ : state) {
         app->runFrame();
         total += app->lastRenderMicros();
+        each.push_back(app->lastRenderMicros());
     }
-    BareMicros()[w] = total / static_cast<double>(state.iterations());
-    state.counters["render_us"] = BareMicros()[w];
+    Bare& bare = BareMicros()[w];
+    bare = {total / static_cast<double>(state.iterations()), Median(each)};
+    state.counters["render_us"] = bare.mean;
+    state.counters["render_us_p50"] = bare.median;
 }
 
 // The street: the real game booted through its loading scene, a run played by the autopilot.
@@ -98,17 +114,25 @@ void BM_StreetFrame(benchmark::State& state) {
         rt.system<engine::RenderSettings>().targetFrameRate = 0;
         for (int i = 0; i < 30; ++i) app->runFrame();  // warm up: shaders, glyphs, meshes
         double total = 0;
+        std::vector<double> each;
         engine::gl::FrameStats asked;
         for (auto _ : state) {
             http.poll();
             app->runFrame();
             total += app->lastRenderMicros();
+            each.push_back(app->lastRenderMicros());
             asked += app->lastFrameStats();
         }
         const double frames = static_cast<double>(state.iterations());
         const double street = total / frames;
+        const double median = Median(each);
         state.counters["render_us"] = street;
-        if (BareMicros().count(w)) state.counters["x_bare"] = street / BareMicros()[w];
+        state.counters["render_us_p50"] = median;
+        if (BareMicros().count(w)) {
+            state.counters["x_bare"] = street / BareMicros()[w].mean;
+            // Medians over medians: steadier when other work on the machine stalls a few frames.
+            state.counters["x_bare_p50"] = median / BareMicros()[w].median;
+        }
         // Per frame, on average: what the time above was spent on.
         state.counters["draws"] = static_cast<double>(asked.draws) / frames;
         state.counters["triangles"] = static_cast<double>(asked.triangles) / frames;
