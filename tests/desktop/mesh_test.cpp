@@ -29,8 +29,8 @@ struct ShapeCase {
 
 }  // namespace
 
-// Every generator makes a closed, outward-facing, correctly sized mesh: culling relies on the winding
-// and the renderer's frustum test on the bounds.
+// Every generator makes a closed, outward-facing, correctly sized mesh without triangles of no area:
+// culling relies on the winding and the renderer's frustum test on the bounds.
 TEST(MeshShapes, ValidOutwardAndSized) {
     const std::vector<ShapeCase> cases = {
         {"box", [] { return shapes::box({2, 4, 6}); }, {-1, -2, -3}, {1, 2, 3}},
@@ -52,11 +52,14 @@ TEST(MeshShapes, ValidOutwardAndSized) {
             EXPECT_NEAR(get(m->bounds().min), get(c.expectedMin), 0.02f);
             EXPECT_NEAR(get(m->bounds().max), get(c.expectedMax), 0.02f);
         }
-        int inward = 0;
+        int inward = 0, slivers = 0;
         for (std::size_t t = 0; t + 2 < m->indices.size(); t += 3) {
             Vec3 a = m->positions[m->indices[t]], b = m->positions[m->indices[t + 1]], cc = m->positions[m->indices[t + 2]];
             Vec3 facing = cross(b - a, cc - a);
-            if (facing.length() < 1e-6f) continue;  // pole slivers
+            if (facing.length() < 1e-6f) {
+                ++slivers;  // a pole's or tip's triangle of no area
+                continue;
+            }
             // The torus is not star-shaped about its centre: compare with the tube's own centre.
             Vec3 from = centre;
             Vec3 mid = (a + b + cc) / 3.0f;
@@ -66,6 +69,7 @@ TEST(MeshShapes, ValidOutwardAndSized) {
             if (dot(facing, mid - from) <= 0) ++inward;
         }
         EXPECT_EQ(inward, 0);
+        EXPECT_EQ(slivers, 0);
     }
 }
 

@@ -55,8 +55,24 @@ void cap(Mesh& m, float radius, float y, float up, int segments, Color col) {
     }
 }
 
+// A revolved profile's pole rows (and a cone's tip) make half their quads into slivers of no area,
+// which a renderer would still shade and set up: a sphere's poles were an eighth of its triangles.
+void dropSlivers(Mesh& m) {
+    std::size_t kept = 0;
+    for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        const Vec3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]], c = m.positions[m.indices[t + 2]];
+        // No area next to the longest edge's length, whatever the mesh's size.
+        const float edge = std::max({(b - a).lengthSquared(), (c - b).lengthSquared(), (a - c).lengthSquared()});
+        if (cross(b - a, c - a).lengthSquared() <= 1e-12f * edge * edge) continue;
+        std::copy_n(m.indices.begin() + static_cast<std::ptrdiff_t>(t), 3, m.indices.begin() + static_cast<std::ptrdiff_t>(kept));
+        kept += 3;
+    }
+    m.indices.resize(kept);
+}
+
 MeshPtr finish(MeshPtr m, const char* name) {
     m->name = name;
+    dropSlivers(*m);
     orientTriangles(*m);
     m->changed();
     return m;
