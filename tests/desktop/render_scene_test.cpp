@@ -40,7 +40,7 @@ protected:
     DrawList draw() {
         rt.frame(0.016f);
         DrawList list;
-        buildDrawList(rt.system<RenderRegistry>(), *camera, rt.system<RenderSettings>(), screen.x / screen.y, list);
+        buildDrawList(rt.system<RenderRegistry>(), *camera, rt.system<RenderSettings>(), screen, list);
         return list;
     }
 
@@ -170,6 +170,33 @@ TEST_F(RenderScene, TemplatesDrawOnlyThroughTheirCopies) {
     EXPECT_EQ(list.opaque[0].renderer->object(), &copy);
     // The copy shares the template's mesh and material: one edit changes both looks.
     EXPECT_EQ(list.opaque[0].renderer->material, tpl.get<MeshRenderer>()->material);
+}
+
+// A round shape small on screen draws its coarse twin: where its facets stray under a pixel. Near,
+// on a larger screen, or once the mesh is edited (the twin no longer matches), the full mesh draws.
+TEST_F(RenderScene, SmallRoundShapesDrawTheirCoarseTwin) {
+    auto ball = shapes::sphere(0.5f, 8, 12);
+    ASSERT_TRUE(ball->coarse);
+    EXPECT_LT(ball->coarse->triangleCount(), ball->triangleCount() * 2 / 3);
+    // Eight segments: the twin may stand in below 2 / (1 - cos(pi / 8)), about 26 pixels across.
+    EXPECT_NEAR(ball->coarseBelowPixels, 26.3f, 0.2f);
+    SceneObject& o = rt.create("Ball");
+    auto& r = o.add<MeshRenderer>(ball, std::make_shared<Material>("Ball"));
+    auto coarseAt = [&](float z, Vec2 viewport) {
+        o.setLocalPosition({0, 0, z});
+        rt.frame(0.016f);
+        DrawList list;
+        buildDrawList(rt.system<RenderRegistry>(), *camera, rt.system<RenderSettings>(), viewport, list);
+        EXPECT_TRUE(has(list.opaque, r));
+        return !list.opaque.empty() && list.opaque.front().coarse;
+    };
+    // 480 x 800 at 60 degrees: about 693 pixels per unit at depth one.
+    EXPECT_FALSE(coarseAt(20, screen)) << "1 unit at 19.5: 36 pixels";
+    EXPECT_TRUE(coarseAt(40, screen)) << "17 pixels";
+    EXPECT_FALSE(coarseAt(40, {1080, 1920})) << "the same ball on a bigger screen: 42 pixels";
+    ball->changed();
+    EXPECT_FALSE(ball->coarse);
+    EXPECT_FALSE(coarseAt(40, screen));
 }
 
 TEST(RenderSettingsTest, FogAndBendFormulas) {

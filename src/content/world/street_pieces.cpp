@@ -149,23 +149,33 @@ void BuildContainers(engine::Runtime& rt, engine::SceneObject& root, const Palet
 // triangles (dozens of coins are in view at once): lit, so the coin turns and shades as it spins and
 // never melts into its neighbours or a ramp behind it. The face is a disc on each side of the rim,
 // since the side of a thicker face would be hidden by the rim but for a sliver.
+engine::MeshPtr CoinOfSegments(int segments) {
+    auto m = std::make_shared<engine::Mesh>();
+    m->name = "Coin";
+    const auto rim = engine::Color(0.8f, 0.45f, 0.05f, 1);
+    const auto face = engine::Color(1, 0.8f, 0.15f, 1);
+    const auto mark = engine::Color(1, 0.95f, 0.6f, 1);
+    const engine::Mat4 upright = engine::Mat4::trs(Vec3(), engine::Quat::fromEuler(Vec3(90, 0, 0)), Vec3::one());
+    m->append(*engine::shapes::cylinder(0.5f, 0.12f, segments, rim), upright);
+    const auto disc = engine::shapes::disc(0.38f, segments, face);
+    for (float side : {-1.0f, 1.0f})  // faces out of each side of the rim
+        m->append(*disc, engine::Mat4::trs(Vec3(0, 0, 0.085f * side), engine::Quat::fromEuler(Vec3(90 * side, 0, 0)),
+                                           Vec3::one()));
+    for (float z : {-0.09f, 0.09f})
+        m->append(*engine::shapes::boxFaces(Vec3(0.12f, 0.36f, 0.0f), z < 0 ? engine::shapes::kNearFace : engine::shapes::kFarFace, mark),
+                  engine::Mat4::trs(Vec3(0, 0, z), engine::Quat::identity(), Vec3::one()));
+    m->changed();
+    return m;
+}
+
 engine::MeshPtr CoinMesh() {
     static const engine::MeshPtr mesh = [] {
-        auto m = std::make_shared<engine::Mesh>();
-        m->name = "Coin";
-        const auto rim = engine::Color(0.8f, 0.45f, 0.05f, 1);
-        const auto face = engine::Color(1, 0.8f, 0.15f, 1);
-        const auto mark = engine::Color(1, 0.95f, 0.6f, 1);
-        const engine::Mat4 upright = engine::Mat4::trs(Vec3(), engine::Quat::fromEuler(Vec3(90, 0, 0)), Vec3::one());
-        m->append(*engine::shapes::cylinder(0.5f, 0.12f, 12, rim), upright);
-        const auto disc = engine::shapes::disc(0.38f, 12, face);
-        for (float side : {-1.0f, 1.0f})  // faces out of each side of the rim
-            m->append(*disc, engine::Mat4::trs(Vec3(0, 0, 0.085f * side), engine::Quat::fromEuler(Vec3(90 * side, 0, 0)),
-                                               Vec3::one()));
-        for (float z : {-0.09f, 0.09f})
-            m->append(*engine::shapes::boxFaces(Vec3(0.12f, 0.36f, 0.0f), z < 0 ? engine::shapes::kNearFace : engine::shapes::kFarFace, mark),
-                      engine::Mat4::trs(Vec3(0, 0, z), engine::Quat::identity(), Vec3::one()));
-        m->changed();
+        auto m = CoinOfSegments(12);
+        // Eight sides stray less than a pixel from the round edge while the coin is under 26 pixels
+        // across: most of a coin line ahead.
+        constexpr int kFewer = 8;
+        m->coarse = CoinOfSegments(kFewer);
+        m->coarseBelowPixels = 2 / (1 - std::cos(engine::kPi / kFewer));
         return m;
     }();
     return mesh;

@@ -168,7 +168,7 @@ void SceneRenderer::draw(const DrawItem& item, const RenderSettings& s) {
     program.set(u.invScaleSq, Vec3{inv(sc.x), inv(sc.y), inv(sc.z)});
     program.set(u.model, item.world);
     program.set(u.bendOn, r.bendable ? 1.0f : 0.0f);
-    const auto& gpu = meshes_.get(r.mesh);
+    const auto& gpu = item.coarse ? meshes_.get(r.mesh->coarse) : meshes_.get(r.mesh);
     if (gpu.indexCount == 0) return;
     BindVertexArray(gpu.vao);
     DrawElements(TRIANGLES, gpu.indexCount, UNSIGNED_INT, nullptr);
@@ -225,8 +225,7 @@ void SceneRenderer::clear(Runtime& rt, Vec2 viewport) {
 void SceneRenderer::prepare(Runtime& rt, Vec2 viewport) {
     listCamera_ = Camera::mainIn(rt);
     if (!listCamera_) return;
-    const float aspect = viewport.y > 0 ? viewport.x / viewport.y : 1;
-    buildDrawList(rt.system<RenderRegistry>(), *listCamera_, rt.system<RenderSettings>(), aspect, list_);
+    buildDrawList(rt.system<RenderRegistry>(), *listCamera_, rt.system<RenderSettings>(), viewport, list_);
 }
 
 void SceneRenderer::render(Runtime& rt, Vec2 viewport) {

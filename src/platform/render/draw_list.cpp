@@ -1,6 +1,7 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/scene_object.h"
 #include "platform/render/camera.h"
@@ -11,11 +12,14 @@
 
 namespace engine {
 
-void buildDrawList(RenderRegistry& registry, const Camera& camera, const RenderSettings& settings, float aspect,
+void buildDrawList(RenderRegistry& registry, const Camera& camera, const RenderSettings& settings, Vec2 viewport,
                    DrawList& out) {
     out.opaque.clear();
     out.transparent.clear();
     out.culled = 0;
+    const float aspect = viewport.y > 0 ? viewport.x / viewport.y : 1;
+    // Pixels spanned by one unit at depth one.
+    const float focal = viewport.y * 0.5f / std::tan(camera.fieldOfView * 0.5f * kDegToRad);
     const Mat4 view = camera.view();
     const ViewFrustum frustum = ViewFrustum::of(camera.fieldOfView, aspect, camera.nearClip, camera.farClip);
     registry.renderers.forEach([&](MeshRenderer& r) {
@@ -23,12 +27,15 @@ void buildDrawList(RenderRegistry& registry, const Camera& camera, const RenderS
         if ((camera.cullingMask & layers::bit(r.object()->layer())) == 0) return;
         const Mat4 world = r.object()->worldMatrix();
         MeshBounds box = toViewBox(r.worldBounds(world), view);
+        // Measured before the bend, at the box's nearest depth: the larger of the two sizes it may show.
+        const Vec3 size = box.max - box.min;
+        const float pixels = std::max(size.x, size.y) / std::max(box.min.z, camera.nearClip) * focal;
         if (r.bendable) box = bentViewBox(box, settings);
         if (!frustum.intersects(box)) {
             ++out.culled;
             return;
         }
-        DrawItem item{&r, world, box.center().z};
+        DrawItem item{&r, world, box.center().z, r.mesh->coarse && pixels < r.mesh->coarseBelowPixels};
         (r.material->transparent() ? out.transparent : out.opaque).push_back(item);
     });
     std::stable_sort(out.opaque.begin(), out.opaque.end(),

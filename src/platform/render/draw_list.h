@@ -14,6 +14,7 @@ struct DrawItem {
     const MeshRenderer* renderer = nullptr;
     Mat4 world;
     float depth = 0;  // view depth of the bounds' centre
+    bool coarse = false;  // the mesh's coarse twin is drawn: too small on screen for the difference
 };
 
 // What one camera sees this frame, in drawing order: opaque renderers (near to far, so depth testing
@@ -25,8 +26,9 @@ struct DrawList {
 };
 
 // Collects the active renderers on the camera's layers that have a mesh and a material and that the
-// view (allowing for the bend of bendable ones) can reach. Headless: no GPU involved.
+// view (allowing for the bend of bendable ones) can reach, on a screen of `viewport` pixels.
+// Headless: no GPU involved.
 void buildDrawList(RenderRegistry& registry, const Camera& camera, const RenderSettings& settings,
-                   float aspect, DrawList& out);
+                   Vec2 viewport, DrawList& out);
 
 }  // namespace engine

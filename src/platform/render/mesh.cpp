@@ -16,6 +16,8 @@ bool Mesh::isValid() const {
 
 void Mesh::changed() {
     ++version_;
+    coarse.reset();
+    coarseBelowPixels = 0;
     if (positions.empty()) {
         bounds_ = {};
         return;

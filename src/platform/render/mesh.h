@@ -27,6 +27,11 @@ public:
     std::vector<Color> colors;
     std::vector<Vec2> uvs;
     std::vector<std::uint32_t> indices;
+    // The same shape with fewer facets, drawn instead while the mesh's largest side spans fewer than
+    // coarseBelowPixels pixels on screen, where the two differ by less than a pixel. The shape
+    // generators set it; changed() drops it, since an edited mesh no longer matches its coarse twin.
+    std::shared_ptr<const Mesh> coarse;
+    float coarseBelowPixels = 0;
 
     std::size_t vertexCount() const { return positions.size(); }
     std::size_t triangleCount() const { return indices.size() / 3; }

@@ -152,7 +152,8 @@ MeshPtr quad(float width, float height, Color col) {
     return finish(m, "Quad");
 }
 
-MeshPtr cylinder(float radius, float height, int segments, Color col) {
+namespace {
+MeshPtr makeCylinder(float radius, float height, int segments, Color col) {
     auto m = std::make_shared<Mesh>();
     segments = std::max(segments, 3);
     float h = height * 0.5f;
@@ -162,13 +163,16 @@ MeshPtr cylinder(float radius, float height, int segments, Color col) {
     return finish(m, "Cylinder");
 }
 
+}  // namespace
+
 MeshPtr disc(float radius, int segments, Color col) {
     auto m = std::make_shared<Mesh>();
     cap(*m, radius, 0, 1, std::max(segments, 3), col);
     return finish(m, "Disc");
 }
 
-MeshPtr cone(float radius, float height, int segments, Color col) {
+namespace {
+MeshPtr makeCone(float radius, float height, int segments, Color col) {
     auto m = std::make_shared<Mesh>();
     segments = std::max(segments, 3);
     float h = height * 0.5f;
@@ -179,7 +183,7 @@ MeshPtr cone(float radius, float height, int segments, Color col) {
     return finish(m, "Cone");
 }
 
-MeshPtr sphere(float radius, int rings, int segments, Color col) {
+MeshPtr makeSphere(float radius, int rings, int segments, Color col) {
     auto m = std::make_shared<Mesh>();
     rings = std::max(rings, 2);
     segments = std::max(segments, 3);
@@ -192,7 +196,7 @@ MeshPtr sphere(float radius, int rings, int segments, Color col) {
     return finish(m, "Sphere");
 }
 
-MeshPtr capsule(float radius, float height, int segments, Color col) {
+MeshPtr makeCapsule(float radius, float height, int segments, Color col) {
     auto m = std::make_shared<Mesh>();
     segments = std::max(segments, 3);
     float half = std::max(height * 0.5f - radius, 0.0f);
@@ -209,6 +213,8 @@ MeshPtr capsule(float radius, float height, int segments, Color col) {
     revolve(*m, profile, segments, col);
     return finish(m, "Capsule");
 }
+
+}  // namespace
 
 MeshPtr torus(float ringRadius, float tubeRadius, int segments, int sides, Color col) {
     auto m = std::make_shared<Mesh>();
@@ -241,6 +247,47 @@ MeshPtr wedge(Vec3 size, Color col) {
     triangle(*m, {-h.x, -h.y, -h.z}, {-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {-1, 0, 0}, col);
     triangle(*m, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {1, 0, 0}, col);
     return finish(m, "Wedge");
+}
+
+namespace {
+
+// About two thirds of the facets round the axis, never fewer than `least`.
+int Coarser(int segments, int least) { return std::max(least, segments * 2 / 3); }
+
+// An n-sided outline strays radius × (1 − cos(π/n)) from the circle it stands for, so the coarse twin
+// may stand in while the radius spans fewer than 1 / (1 − cos(π/n)) pixels; the threshold is given
+// for the mesh's largest side, which is what the renderer measures.
+MeshPtr WithCoarse(MeshPtr fine, MeshPtr coarse, int coarseSegments, float radius) {
+    if (radius <= 0 || coarse->triangleCount() >= fine->triangleCount()) return fine;
+    const Vec3 size = fine->bounds().max - fine->bounds().min;
+    const float largest = std::max({size.x, size.y, size.z});
+    fine->coarse = std::move(coarse);
+    fine->coarseBelowPixels = largest / radius / (1 - std::cos(kPi / static_cast<float>(coarseSegments)));
+    return fine;
+}
+
+}  // namespace
+
+MeshPtr cylinder(float radius, float height, int segments, Color col) {
+    const int fewer = Coarser(segments, 5);
+    return WithCoarse(makeCylinder(radius, height, segments, col), makeCylinder(radius, height, fewer, col), fewer, radius);
+}
+
+MeshPtr cone(float radius, float height, int segments, Color col) {
+    const int fewer = Coarser(segments, 5);
+    return WithCoarse(makeCone(radius, height, segments, col), makeCone(radius, height, fewer, col), fewer, radius);
+}
+
+MeshPtr sphere(float radius, int rings, int segments, Color col) {
+    const int fewer = Coarser(segments, 4);
+    // Rings split a half turn: keep them at half the segments so the outline coarsens evenly.
+    const int fewerRings = std::min(rings, std::max(2, (fewer + 1) / 2));
+    return WithCoarse(makeSphere(radius, rings, segments, col), makeSphere(radius, fewerRings, fewer, col), fewer, radius);
+}
+
+MeshPtr capsule(float radius, float height, int segments, Color col) {
+    const int fewer = Coarser(segments, 5);
+    return WithCoarse(makeCapsule(radius, height, segments, col), makeCapsule(radius, height, fewer, col), fewer, radius);
 }
 
 }  // namespace engine::shapes

@@ -24,7 +24,8 @@ MeshPtr plane(float width, float length, int segX = 1, int segZ = 1, Color color
 MeshPtr quad(float width, float height, Color color = Color::white());
 // Round flat disc in the xz plane facing up.
 MeshPtr disc(float radius, int segments = 16, Color color = Color::white());
-// Round shapes stand upright along y.
+// Round shapes stand upright along y, with a coarse twin (Mesh::coarse) of about two thirds of the
+// facets round the axis for when they are small on screen.
 MeshPtr cylinder(float radius, float height, int segments = 16, Color color = Color::white());
 MeshPtr cone(float radius, float height, int segments = 16, Color color = Color::white());
 MeshPtr sphere(float radius, int rings = 12, int segments = 16, Color color = Color::white());
