@@ -99,14 +99,12 @@ void BuildCones(engine::Runtime& rt, engine::SceneObject& root, const Palette& p
 void BuildParked(engine::Runtime& rt, engine::SceneObject& root, const Palette& pal, int colour) {
     AddVehicleBody(rt, root, pal, 0, colour);
     AddPart(rt, root, "Vehicle", Vec3(4, 2.9f, 10), Vec3(0, 1.45f, 0), PartLook{TypeBarrier::normal, TypeFalling::back, true});
-    MergeScenery(rt, root);
 }
 
 void BuildRampParked(engine::Runtime& rt, engine::SceneObject& root, const Palette& pal, int colour) {
     AddRamp(rt, root, pal, -9, 8, 2.9f);
     AddVehicleBody(rt, root, pal, 4, colour);
     AddPart(rt, root, "Vehicle", Vec3(4, 2.9f, 10), Vec3(0, 1.45f, 4), PartLook{TypeBarrier::normal, TypeFalling::back, true});
-    MergeScenery(rt, root);
 }
 
 void BuildOncoming(engine::Runtime& rt, engine::SceneObject& root, const Palette& pal, BarrierController& ctl) {
@@ -120,7 +118,6 @@ void BuildOncoming(engine::Runtime& rt, engine::SceneObject& root, const Palette
     static const AudioClipRef horn = engine::synth::horn("Horn");
     ctl.audioHorn = horn;
     ctl.farMoreHide = 10;
-    MergeScenery(rt, root);
 }
 
 void BuildWall(engine::Runtime& rt, engine::SceneObject& root, const Palette& pal) {
@@ -237,6 +234,8 @@ engine::SceneObject& BuildObstacle(engine::Runtime& rt, engine::SceneObject& par
         case PieceKind::wall: BuildWall(rt, root, pal); break;
         case PieceKind::containers: BuildContainers(rt, root, pal); break;
     }
+    // An obstacle is shown, hidden and moved as a whole, so its plain pieces can share draws.
+    MergeScenery(rt, root);
     return root;
 }
 
