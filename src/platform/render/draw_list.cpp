@@ -27,15 +27,22 @@ void buildDrawList(RenderRegistry& registry, const Camera& camera, const RenderS
         if ((camera.cullingMask & layers::bit(r.object()->layer())) == 0) return;
         const Mat4 world = r.object()->worldMatrix();
         MeshBounds box = toViewBox(r.worldBounds(world), view);
-        // Measured before the bend, at the box's nearest depth: the larger of the two sizes it may show.
-        const Vec3 size = box.max - box.min;
-        const float pixels = std::max(size.x, size.y) / std::max(box.min.z, camera.nearClip) * focal;
+        bool coarse = false;
+        if (r.mesh->coarse) {
+            // The mesh's largest side as placed, seen from its nearest depth; boxes around a turned
+            // part would make a round one look larger than it is.
+            const Vec3 side = r.mesh->bounds().max - r.mesh->bounds().min, s = r.object()->worldScale();
+            const float largest = std::max({side.x, side.y, side.z}) *
+                                  std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+            const float depth = std::max(box.center().z - 0.5f * largest, camera.nearClip);
+            coarse = largest / depth * focal < r.mesh->coarseBelowPixels;
+        }
         if (r.bendable) box = bentViewBox(box, settings);
         if (!frustum.intersects(box)) {
             ++out.culled;
             return;
         }
-        DrawItem item{&r, world, box.center().z, r.mesh->coarse && pixels < r.mesh->coarseBelowPixels};
+        DrawItem item{&r, world, box.center().z, coarse};
         (r.material->transparent() ? out.transparent : out.opaque).push_back(item);
     });
     std::stable_sort(out.opaque.begin(), out.opaque.end(),
