@@ -166,15 +166,9 @@ engine::MeshPtr CoinOfSegments(int segments) {
 }
 
 engine::MeshPtr CoinMesh() {
-    static const engine::MeshPtr mesh = [] {
-        auto m = CoinOfSegments(12);
-        // Eight sides stray less than a pixel from the round edge while the coin is under 26 pixels
-        // across: most of a coin line ahead.
-        constexpr int kFewer = 8;
-        m->coarse = CoinOfSegments(kFewer);
-        m->coarseBelowPixels = 2 / (1 - std::cos(engine::kPi / kFewer));
-        return m;
-    }();
+    // Eight sides stray less than a pixel from the round edge while the coin is under 26 pixels
+    // across: most of a coin line ahead.
+    static const engine::MeshPtr mesh = engine::shapes::withCoarse(CoinOfSegments(12), CoinOfSegments(8), 8, 0.5f);
     return mesh;
 }
 

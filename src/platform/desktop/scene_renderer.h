@@ -7,6 +7,7 @@
 #include "platform/desktop/gl/frame_stats.h"
 #include "platform/desktop/gl/gpu_mesh_cache.h"
 #include "platform/desktop/gl/shader_program.h"
+#include "platform/desktop/gl/shaders.h"
 #include "platform/desktop/gl/stream_quads.h"
 #include "platform/desktop/gl/texture_cache.h"
 #include "platform/render/draw_list.h"
@@ -63,8 +64,8 @@ private:
     struct FrameLights {
         Vec3 sunDirection{0, -1, 0}, sunColor;  // black without a directional light
         int points = 0;
-        Color pointPosRange[4];
-        Vec3 pointColor[4];
+        Color pointPosRange[gl::shaders::kMaxPointLights];
+        Vec3 pointColor[gl::shaders::kMaxPointLights];
     };
     static FrameLights gatherLights(Runtime& rt);
     void setFrameUniforms(WorldProgram& program, const FrameLights& lights, const Camera& camera,

@@ -254,10 +254,11 @@ namespace {
 // About two thirds of the facets round the axis, never fewer than `least`.
 int Coarser(int segments, int least) { return std::max(least, segments * 2 / 3); }
 
+}  // namespace
+
 // An n-sided outline strays radius × (1 − cos(π/n)) from the circle it stands for, so the coarse twin
-// may stand in while the radius spans fewer than 1 / (1 − cos(π/n)) pixels; the threshold is given
-// for the mesh's largest side, which is what the renderer measures.
-MeshPtr WithCoarse(MeshPtr fine, MeshPtr coarse, int coarseSegments, float radius) {
+// may stand in while the radius spans fewer than 1 / (1 − cos(π/n)) pixels.
+MeshPtr withCoarse(MeshPtr fine, MeshPtr coarse, int coarseSegments, float radius) {
     if (radius <= 0 || coarse->triangleCount() >= fine->triangleCount()) return fine;
     const Vec3 size = fine->bounds().max - fine->bounds().min;
     const float largest = std::max({size.x, size.y, size.z});
@@ -266,28 +267,26 @@ MeshPtr WithCoarse(MeshPtr fine, MeshPtr coarse, int coarseSegments, float radiu
     return fine;
 }
 
-}  // namespace
-
 MeshPtr cylinder(float radius, float height, int segments, Color col) {
     const int fewer = Coarser(segments, 5);
-    return WithCoarse(makeCylinder(radius, height, segments, col), makeCylinder(radius, height, fewer, col), fewer, radius);
+    return withCoarse(makeCylinder(radius, height, segments, col), makeCylinder(radius, height, fewer, col), fewer, radius);
 }
 
 MeshPtr cone(float radius, float height, int segments, Color col) {
     const int fewer = Coarser(segments, 5);
-    return WithCoarse(makeCone(radius, height, segments, col), makeCone(radius, height, fewer, col), fewer, radius);
+    return withCoarse(makeCone(radius, height, segments, col), makeCone(radius, height, fewer, col), fewer, radius);
 }
 
 MeshPtr sphere(float radius, int rings, int segments, Color col) {
     const int fewer = Coarser(segments, 4);
     // Rings split a half turn: keep them at half the segments so the outline coarsens evenly.
     const int fewerRings = std::min(rings, std::max(2, (fewer + 1) / 2));
-    return WithCoarse(makeSphere(radius, rings, segments, col), makeSphere(radius, fewerRings, fewer, col), fewer, radius);
+    return withCoarse(makeSphere(radius, rings, segments, col), makeSphere(radius, fewerRings, fewer, col), fewer, radius);
 }
 
 MeshPtr capsule(float radius, float height, int segments, Color col) {
     const int fewer = Coarser(segments, 5);
-    return WithCoarse(makeCapsule(radius, height, segments, col), makeCapsule(radius, height, fewer, col), fewer, radius);
+    return withCoarse(makeCapsule(radius, height, segments, col), makeCapsule(radius, height, fewer, col), fewer, radius);
 }
 
 }  // namespace engine::shapes

@@ -31,6 +31,10 @@ MeshPtr cone(float radius, float height, int segments = 16, Color color = Color:
 MeshPtr sphere(float radius, int rings = 12, int segments = 16, Color color = Color::white());
 // `height` is the whole length, caps included (at least 2 × radius).
 MeshPtr capsule(float radius, float height, int segments = 16, Color color = Color::white());
+// Gives `fine` the coarse twin `coarse`, a round shape of `coarseSegments` facets round a circle of
+// `radius`, with the threshold (for the fine mesh's largest side) below which the twin strays under a
+// pixel from it. A twin no lighter than the fine mesh is left out.
+MeshPtr withCoarse(MeshPtr fine, MeshPtr coarse, int coarseSegments, float radius);
 // Ring lying in the xz plane.
 MeshPtr torus(float ringRadius, float tubeRadius, int segments = 24, int sides = 12,
               Color color = Color::white());
