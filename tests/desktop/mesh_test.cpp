@@ -29,8 +29,9 @@ struct ShapeCase {
 
 }  // namespace
 
-// Every generator makes a closed, outward-facing, correctly sized mesh without triangles of no area:
-// culling relies on the winding and the renderer's frustum test on the bounds.
+// Every generator makes a closed, outward-facing, correctly sized mesh without triangles of no area,
+// and so does every round shape's coarse twin, which stands in for it at a distance: culling relies on
+// the winding and the renderer's frustum test on the bounds.
 TEST(MeshShapes, ValidOutwardAndSized) {
     const std::vector<ShapeCase> cases = {
         {"box", [] { return shapes::box({2, 4, 6}); }, {-1, -2, -3}, {1, 2, 3}},
@@ -42,34 +43,48 @@ TEST(MeshShapes, ValidOutwardAndSized) {
         {"wedge", [] { return shapes::wedge({2, 1, 4}); }, {-1, -0.5f, -2}, {1, 0.5f, 2}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        MeshPtr m = c.make();
-        ASSERT_TRUE(m->isValid());
-        ASSERT_GT(m->triangleCount(), 0u);
-        const Vec3 centre = m->bounds().center();
-        for (int axis = 0; axis < 3; ++axis) {
-            auto get = [axis](Vec3 v) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
-            EXPECT_NEAR(get(m->bounds().min), get(c.expectedMin), 0.02f);
-            EXPECT_NEAR(get(m->bounds().max), get(c.expectedMax), 0.02f);
+        MeshPtr made = c.make();
+        const bool round = c.name != "box" && c.name != "wedge";
+        EXPECT_EQ(made->coarse != nullptr, round) << c.name;
+        if (made->coarse) {
+            EXPECT_LT(made->coarse->triangleCount(), made->triangleCount()) << c.name;
+            EXPECT_GT(made->coarseBelowPixels, 0) << c.name;
         }
-        int inward = 0, slivers = 0;
-        for (std::size_t t = 0; t + 2 < m->indices.size(); t += 3) {
-            Vec3 a = m->positions[m->indices[t]], b = m->positions[m->indices[t + 1]], cc = m->positions[m->indices[t + 2]];
-            Vec3 facing = cross(b - a, cc - a);
-            if (facing.length() < 1e-6f) {
-                ++slivers;  // a pole's or tip's triangle of no area
-                continue;
+        for (const Mesh* m : {static_cast<const Mesh*>(made.get()), made->coarse.get()}) {
+            if (!m) continue;
+            SCOPED_TRACE(c.name + (m == made.get() ? "" : " coarse"));
+            ASSERT_TRUE(m->isValid());
+            ASSERT_GT(m->triangleCount(), 0u);
+            const Vec3 centre = m->bounds().center();
+            // Fewer facets may cut a little inside the round outline, never outside it: the renderer
+            // culls by the fine mesh's bounds.
+            const float slack = m == made.get() ? 0.02f : 0.1f * (c.expectedMax.x - c.expectedMin.x);
+            for (int axis = 0; axis < 3; ++axis) {
+                auto get = [axis](Vec3 v) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
+                EXPECT_NEAR(get(m->bounds().min), get(c.expectedMin), slack);
+                EXPECT_NEAR(get(m->bounds().max), get(c.expectedMax), slack);
+                EXPECT_GE(get(m->bounds().min), get(c.expectedMin) - 0.02f);
+                EXPECT_LE(get(m->bounds().max), get(c.expectedMax) + 0.02f);
             }
-            // The torus is not star-shaped about its centre: compare with the tube's own centre.
-            Vec3 from = centre;
-            Vec3 mid = (a + b + cc) / 3.0f;
-            if (c.name == "torus") from = Vec3{mid.x, 0, mid.z}.normalized() * 2.0f;
-            // The wedge's slope passes through its box centre: look from a point inside the solid.
-            if (c.name == "wedge") from = {0, -0.25f, 0.5f};
-            if (dot(facing, mid - from) <= 0) ++inward;
+            int inward = 0, slivers = 0;
+            for (std::size_t t = 0; t + 2 < m->indices.size(); t += 3) {
+                Vec3 a = m->positions[m->indices[t]], b = m->positions[m->indices[t + 1]], cc = m->positions[m->indices[t + 2]];
+                Vec3 facing = cross(b - a, cc - a);
+                if (facing.length() < 1e-6f) {
+                    ++slivers;  // a pole's or tip's triangle of no area
+                    continue;
+                }
+                // The torus is not star-shaped about its centre: compare with the tube's own centre.
+                Vec3 from = centre;
+                Vec3 mid = (a + b + cc) / 3.0f;
+                if (c.name == "torus") from = Vec3{mid.x, 0, mid.z}.normalized() * 2.0f;
+                // The wedge's slope passes through its box centre: look from a point inside the solid.
+                if (c.name == "wedge") from = {0, -0.25f, 0.5f};
+                if (dot(facing, mid - from) <= 0) ++inward;
+            }
+            EXPECT_EQ(inward, 0);
+            EXPECT_EQ(slivers, 0);
         }
-        EXPECT_EQ(inward, 0);
-        EXPECT_EQ(slivers, 0);
     }
 }
 

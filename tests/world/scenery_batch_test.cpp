@@ -74,4 +74,31 @@ TEST(MergeScenery, DrawsStillPiecesOfOneKindOfMaterialAsOneMesh) {
     EXPECT_FALSE(r->isActive());
 }
 
+// A merged mesh of round pieces carries their coarse twins merged the same way, and gives them up
+// while any piece would be drawn fine on its own; boxes alone have no twin to carry.
+TEST(MergeScenery, CarriesThePiecesCoarseTwins) {
+    engine::Runtime rt;
+    auto& car = rt.create("Car");
+    auto black = Lit("Black", {0.1f, 0.1f, 0.1f});
+    Piece(rt, car, "Body", {0, 1, 0}, black).mesh = engine::shapes::box({4, 2, 10});
+    auto wheel = engine::shapes::cylinder(0.5f, 0.4f, 12);
+    ASSERT_NE(wheel->coarse, nullptr);
+    for (float z : {-3.0f, 3.0f}) Piece(rt, car, "Wheel", {2, 0.5f, z}, black).mesh = wheel;
+    auto& boxes = rt.create("Boxes");
+    for (float x : {-1.0f, 1.0f}) Piece(rt, boxes, "Crate", {x, 0, 0}, black);
+
+    content::street::MergeScenery(rt, car);
+    content::street::MergeScenery(rt, boxes);
+
+    const auto& merged = *car.findChild("CarScenery")->get<engine::MeshRenderer>()->mesh;
+    ASSERT_NE(merged.coarse, nullptr);
+    EXPECT_EQ(merged.coarse->triangleCount(),
+              engine::shapes::box({1, 1, 1})->triangleCount() + 2 * wheel->coarse->triangleCount());
+    EXPECT_EQ(merged.coarse->colors.front(), Color(0.1f, 0.1f, 0.1f));
+    // The car's 10 units of length stand for a wheel's 1: its twin waits until the wheel alone would
+    // have been small enough.
+    EXPECT_NEAR(merged.coarseBelowPixels, wheel->coarseBelowPixels * 10.0f, 1e-3f);
+    EXPECT_EQ(boxes.findChild("BoxesScenery")->get<engine::MeshRenderer>()->mesh->coarse, nullptr);
+}
+
 }  // namespace

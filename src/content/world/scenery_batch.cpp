@@ -1,5 +1,6 @@
 #include "content/world/scenery_batch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -41,6 +42,42 @@ void Collect(engine::SceneObject& obj, const engine::Mat4& placement, std::vecto
                 out);
 }
 
+// Appends `mesh` as the piece places it, its material's colour moved into the vertices.
+void AppendPainted(engine::Mesh& into, const engine::Mesh& mesh, const Piece& p) {
+    engine::Mesh painted = mesh;
+    painted.fillDefaults();
+    const engine::Color tint = p.renderer->material->color();
+    for (engine::Color& c : painted.colors) c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+    into.append(painted, p.placement);
+}
+
+float LargestSide(const engine::Mesh& mesh) {
+    const engine::Vec3 size = mesh.bounds().max - mesh.bounds().min;
+    return std::max({size.x, size.y, size.z});
+}
+
+// The pieces' coarse twins (the fine mesh where a piece has none) merged the same way, with the
+// threshold under which every twin in it would have been drawn had its piece been drawn alone: a
+// piece's own side spans at most its share of the merged mesh's, seen from no nearer.
+void AddCoarseTwin(engine::Mesh& merged, const std::vector<Piece>& same) {
+    float below = 0;
+    bool any = false;
+    auto coarse = std::make_shared<engine::Mesh>();
+    coarse->name = merged.name + "Coarse";
+    const float whole = LargestSide(merged);
+    for (const Piece& p : same) {
+        const engine::Mesh& fine = *p.renderer->mesh;
+        AppendPainted(*coarse, fine.coarse ? *fine.coarse : fine, p);
+        if (!fine.coarse) continue;
+        const float share = fine.coarseBelowPixels * whole / std::max(LargestSide(fine), 1e-6f);
+        below = any ? std::min(below, share) : share;
+        any = true;
+    }
+    if (!any || coarse->triangleCount() >= merged.triangleCount()) return;
+    merged.coarse = std::move(coarse);
+    merged.coarseBelowPixels = below;
+}
+
 }  // namespace
 
 void MergeScenery(engine::Runtime& rt, engine::SceneObject& group) {
@@ -61,14 +98,9 @@ void MergeScenery(engine::Runtime& rt, engine::SceneObject& group) {
         if (same.size() < 2) continue;
         auto mesh = std::make_shared<engine::Mesh>();
         mesh->name = group.name() + "Scenery";
-        for (const Piece& p : same) {
-            engine::Mesh painted = *p.renderer->mesh;
-            painted.fillDefaults();
-            const engine::Color tint = p.renderer->material->color();
-            for (engine::Color& c : painted.colors) c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
-            mesh->append(painted, p.placement);
-        }
+        for (const Piece& p : same) AppendPainted(*mesh, *p.renderer->mesh, p);
         mesh->changed();
+        AddCoarseTwin(*mesh, same);
         const engine::Material& look = *same.front().renderer->material;
         auto material = std::make_shared<engine::Material>(group.name() + "Scenery");
         material->setUnlit(look.unlit());

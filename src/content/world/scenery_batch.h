@@ -8,7 +8,9 @@ namespace content::street {
 // materials' colours baked into the vertices: the software renderer pays a fixed price per draw that was
 // most of a street frame. The pieces keep their objects (and colliders); only their renderers are
 // switched off. A piece carrying any other behaviour, hidden, scaled, textured, transparent or alone
-// of its kind is left as it is; so is any later change of a merged piece's material colour. Call once the group is fully built; hiding the group hides the merged meshes with it.
+// of its kind is left as it is; so is any later change of a merged piece's material colour. The
+// pieces' coarse twins are merged likewise into the merged mesh's twin, drawn only while every one of
+// them would have been. Call once the group is fully built; hiding the group hides the merged meshes with it.
 void MergeScenery(engine::Runtime& rt, engine::SceneObject& group);
 
 }  // namespace content::street

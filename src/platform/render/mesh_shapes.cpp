@@ -216,25 +216,6 @@ MeshPtr makeCapsule(float radius, float height, int segments, Color col) {
 
 }  // namespace
 
-MeshPtr torus(float ringRadius, float tubeRadius, int segments, int sides, Color col) {
-    auto m = std::make_shared<Mesh>();
-    segments = std::max(segments, 3);
-    sides = std::max(sides, 3);
-    for (int s = 0; s <= segments; ++s) {
-        float u = static_cast<float>(s) / static_cast<float>(segments);
-        float a = 2 * kPi * u;
-        Vec3 centre{ringRadius * std::cos(a), 0, ringRadius * std::sin(a)};
-        Vec3 out{std::cos(a), 0, std::sin(a)};
-        for (int k = 0; k <= sides; ++k) {
-            float v = static_cast<float>(k) / static_cast<float>(sides);
-            float b = 2 * kPi * v;
-            Vec3 n = out * std::cos(b) + Vec3::up() * std::sin(b);
-            vertex(*m, centre + n * tubeRadius, n, {u, v}, col);
-        }
-    }
-    gridIndices(*m, 0, segments, sides);
-    return finish(m, "Torus");
-}
 
 MeshPtr wedge(Vec3 size, Color col) {
     auto m = std::make_shared<Mesh>();
@@ -253,6 +234,26 @@ namespace {
 
 // About two thirds of the facets round the axis, never fewer than `least`.
 int Coarser(int segments, int least) { return std::max(least, segments * 2 / 3); }
+
+MeshPtr makeTorus(float ringRadius, float tubeRadius, int segments, int sides, Color col) {
+    auto m = std::make_shared<Mesh>();
+    segments = std::max(segments, 3);
+    sides = std::max(sides, 3);
+    for (int s = 0; s <= segments; ++s) {
+        float u = static_cast<float>(s) / static_cast<float>(segments);
+        float a = 2 * kPi * u;
+        Vec3 centre{ringRadius * std::cos(a), 0, ringRadius * std::sin(a)};
+        Vec3 out{std::cos(a), 0, std::sin(a)};
+        for (int k = 0; k <= sides; ++k) {
+            float v = static_cast<float>(k) / static_cast<float>(sides);
+            float b = 2 * kPi * v;
+            Vec3 n = out * std::cos(b) + Vec3::up() * std::sin(b);
+            vertex(*m, centre + n * tubeRadius, n, {u, v}, col);
+        }
+    }
+    gridIndices(*m, 0, segments, sides);
+    return finish(m, "Torus");
+}
 
 }  // namespace
 
@@ -282,6 +283,20 @@ MeshPtr sphere(float radius, int rings, int segments, Color col) {
     // Rings split a half turn: keep them at half the segments so the outline coarsens evenly.
     const int fewerRings = std::min(rings, std::max(2, (fewer + 1) / 2));
     return withCoarse(makeSphere(radius, rings, segments, col), makeSphere(radius, fewerRings, fewer, col), fewer, radius);
+}
+
+MeshPtr torus(float ringRadius, float tubeRadius, int segments, int sides, Color col) {
+    segments = std::max(segments, 3);
+    sides = std::max(sides, 3);
+    const int fewer = Coarser(segments, 6), fewerSides = Coarser(sides, 4);
+    auto coarse = makeTorus(ringRadius, tubeRadius, fewer, fewerSides, col);
+    // Both outlines coarsen: the ring's round the whole shape and the tube's; the one that strays
+    // further sets the threshold.
+    const float ringStray = (ringRadius + tubeRadius) * (1 - std::cos(kPi / static_cast<float>(fewer)));
+    const float tubeStray = tubeRadius * (1 - std::cos(kPi / static_cast<float>(fewerSides)));
+    auto fine = makeTorus(ringRadius, tubeRadius, segments, sides, col);
+    return ringStray >= tubeStray ? withCoarse(fine, coarse, fewer, ringRadius + tubeRadius)
+                                  : withCoarse(fine, coarse, fewerSides, tubeRadius);
 }
 
 MeshPtr capsule(float radius, float height, int segments, Color col) {
