@@ -73,6 +73,20 @@ protected:
         EXPECT_TRUE(app->runFrame());
         return app->captureFrame();
     }
+
+    // A model view of `size` canvas units at `at` from the centre of a full-window canvas.
+    SceneObject& modelView(Vec2 size, Vec2 at) {
+        SceneObject& canvas = rt.create("Canvas");
+        canvas.add<UiCanvas>().referenceResolution = {kWidth, kHeight};
+        canvas.add<UiRect>();
+        SceneObject& holder = rt.create("Holder", &canvas);
+        holder.addWith<UiRect>([&](UiRect& r) {
+            r.sizeDelta = size;
+            r.anchoredPosition = at;
+        });
+        holder.add<UiModelView>();
+        return holder;
+    }
 };
 
 // The same backend on OpenGL ES 3.0, the subset phones and browsers have.
@@ -426,15 +440,7 @@ TEST_F(DesktopRender, MaterialTextureIsUpright) {
 // A model view draws its 3D children inside its own rect, in canvas units from the rect's centre,
 // with depth: a near box listed first still covers a far one behind it; nothing spills out of the rect.
 TEST_F(DesktopRender, ModelViewDrawsItsChildrenWithDepthInsideItsRect) {
-    SceneObject& canvas = rt.create("Canvas");
-    canvas.add<UiCanvas>().referenceResolution = {kWidth, kHeight};
-    canvas.add<UiRect>();
-    SceneObject& holder = rt.create("Holder", &canvas);
-    holder.addWith<UiRect>([](UiRect& r) {
-        r.sizeDelta = {120, 120};
-        r.anchoredPosition = {40, 0};
-    });
-    holder.add<UiModelView>();
+    SceneObject& holder = modelView({120, 120}, {40, 0});
     auto unlit = [](const char* name, Color c) {
         auto m = std::make_shared<Material>(name, c);
         m->setUnlit(true);
@@ -460,15 +466,7 @@ TEST_F(DesktopRender, ModelViewDrawsItsChildrenWithDepthInsideItsRect) {
 
 // A part with a textured material is drawn with the model view's camera too, not the world's.
 TEST_F(DesktopRender, ModelViewDrawsTexturedPartsInsideItsRect) {
-    SceneObject& canvas = rt.create("Canvas");
-    canvas.add<UiCanvas>().referenceResolution = {kWidth, kHeight};
-    canvas.add<UiRect>();
-    SceneObject& holder = rt.create("Holder", &canvas);
-    holder.addWith<UiRect>([](UiRect& r) {
-        r.sizeDelta = {100, 100};
-        r.anchoredPosition = {-50, 60};
-    });
-    holder.add<UiModelView>();
+    SceneObject& holder = modelView({100, 100}, {-50, 60});
     auto picture = std::make_shared<Image>();
     picture->width = picture->height = 2;
     for (int i = 0; i < 4; ++i) picture->pixels.insert(picture->pixels.end(), {255, 0, 0, 255});

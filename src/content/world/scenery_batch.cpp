@@ -51,11 +51,6 @@ void AppendPainted(engine::Mesh& into, const engine::Mesh& mesh, const Piece& p)
     into.append(painted, p.placement);
 }
 
-float LargestSide(const engine::Mesh& mesh) {
-    const engine::Vec3 size = mesh.bounds().max - mesh.bounds().min;
-    return std::max({size.x, size.y, size.z});
-}
-
 // The pieces' coarse twins (the fine mesh where a piece has none) merged the same way, with the
 // threshold under which every twin in it would have been drawn had its piece been drawn alone: a
 // piece's own side spans at most its share of the merged mesh's, seen from no nearer.
@@ -64,12 +59,12 @@ void AddCoarseTwin(engine::Mesh& merged, const std::vector<Piece>& same) {
     bool any = false;
     auto coarse = std::make_shared<engine::Mesh>();
     coarse->name = merged.name + "Coarse";
-    const float whole = LargestSide(merged);
+    const float whole = merged.bounds().largestSide();
     for (const Piece& p : same) {
         const engine::Mesh& fine = *p.renderer->mesh;
         AppendPainted(*coarse, fine.coarse ? *fine.coarse : fine, p);
         if (!fine.coarse) continue;
-        const float share = fine.coarseBelowPixels * whole / std::max(LargestSide(fine), 1e-6f);
+        const float share = fine.coarseBelowPixels * whole / std::max(fine.bounds().largestSide(), 1e-6f);
         below = any ? std::min(below, share) : share;
         any = true;
     }

@@ -31,9 +31,8 @@ void buildDrawList(RenderRegistry& registry, const Camera& camera, const RenderS
         if (r.mesh->coarse) {
             // The mesh's largest side as placed, seen from its nearest depth; boxes around a turned
             // part would make a round one look larger than it is.
-            const Vec3 side = r.mesh->bounds().max - r.mesh->bounds().min, s = r.object()->worldScale();
-            const float largest = std::max({side.x, side.y, side.z}) *
-                                  std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+            const Vec3 s = r.object()->worldScale();
+            const float largest = r.mesh->bounds().largestSide() * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
             const float depth = std::max(box.center().z - 0.5f * largest, camera.nearClip);
             coarse = largest / depth * focal < r.mesh->coarseBelowPixels;
         }

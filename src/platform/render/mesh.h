@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@ struct MeshBounds {
     Vec3 max;
     Vec3 center() const { return (min + max) * 0.5f; }
     Vec3 extents() const { return (max - min) * 0.5f; }
+    float largestSide() const { return std::max({max.x - min.x, max.y - min.y, max.z - min.z}); }
 };
 
 // Triangle geometry with per-vertex attributes. Every attribute array is either empty or as long as

@@ -152,7 +152,27 @@ MeshPtr quad(float width, float height, Color col) {
     return finish(m, "Quad");
 }
 
+MeshPtr disc(float radius, int segments, Color col) {
+    auto m = std::make_shared<Mesh>();
+    cap(*m, radius, 0, 1, std::max(segments, 3), col);
+    return finish(m, "Disc");
+}
+
+MeshPtr wedge(Vec3 size, Color col) {
+    auto m = std::make_shared<Mesh>();
+    Vec3 h = size * 0.5f;
+    Vec3 slope = Vec3{0, size.z, -size.y}.normalized();
+    // Bottom, far wall, slope and the two triangular sides.
+    face(*m, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, {-h.x, -h.y, h.z}, {0, -1, 0}, col);
+    face(*m, {-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, {0, 0, 1}, col);
+    face(*m, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, slope, col);
+    triangle(*m, {-h.x, -h.y, -h.z}, {-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {-1, 0, 0}, col);
+    triangle(*m, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {1, 0, 0}, col);
+    return finish(m, "Wedge");
+}
+
 namespace {
+
 MeshPtr makeCylinder(float radius, float height, int segments, Color col) {
     auto m = std::make_shared<Mesh>();
     segments = std::max(segments, 3);
@@ -163,15 +183,6 @@ MeshPtr makeCylinder(float radius, float height, int segments, Color col) {
     return finish(m, "Cylinder");
 }
 
-}  // namespace
-
-MeshPtr disc(float radius, int segments, Color col) {
-    auto m = std::make_shared<Mesh>();
-    cap(*m, radius, 0, 1, std::max(segments, 3), col);
-    return finish(m, "Disc");
-}
-
-namespace {
 MeshPtr makeCone(float radius, float height, int segments, Color col) {
     auto m = std::make_shared<Mesh>();
     segments = std::max(segments, 3);
@@ -214,27 +225,6 @@ MeshPtr makeCapsule(float radius, float height, int segments, Color col) {
     return finish(m, "Capsule");
 }
 
-}  // namespace
-
-
-MeshPtr wedge(Vec3 size, Color col) {
-    auto m = std::make_shared<Mesh>();
-    Vec3 h = size * 0.5f;
-    Vec3 slope = Vec3{0, size.z, -size.y}.normalized();
-    // Bottom, far wall, slope and the two triangular sides.
-    face(*m, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, {-h.x, -h.y, h.z}, {0, -1, 0}, col);
-    face(*m, {-h.x, -h.y, h.z}, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, {0, 0, 1}, col);
-    face(*m, {-h.x, -h.y, -h.z}, {h.x, -h.y, -h.z}, {h.x, h.y, h.z}, {-h.x, h.y, h.z}, slope, col);
-    triangle(*m, {-h.x, -h.y, -h.z}, {-h.x, -h.y, h.z}, {-h.x, h.y, h.z}, {-1, 0, 0}, col);
-    triangle(*m, {h.x, -h.y, -h.z}, {h.x, -h.y, h.z}, {h.x, h.y, h.z}, {1, 0, 0}, col);
-    return finish(m, "Wedge");
-}
-
-namespace {
-
-// About two thirds of the facets round the axis, never fewer than `least`.
-int Coarser(int segments, int least) { return std::max(least, segments * 2 / 3); }
-
 MeshPtr makeTorus(float ringRadius, float tubeRadius, int segments, int sides, Color col) {
     auto m = std::make_shared<Mesh>();
     segments = std::max(segments, 3);
@@ -255,16 +245,20 @@ MeshPtr makeTorus(float ringRadius, float tubeRadius, int segments, int sides, C
     return finish(m, "Torus");
 }
 
+// About two thirds of the facets round the axis, never fewer than `least`.
+int Coarser(int segments, int least) { return std::max(least, segments * 2 / 3); }
+
+// How far an n-sided outline strays from the circle of `radius` it stands for.
+float Stray(float radius, int segments) { return radius * (1 - std::cos(kPi / static_cast<float>(segments))); }
+
 }  // namespace
 
 // An n-sided outline strays radius × (1 − cos(π/n)) from the circle it stands for, so the coarse twin
 // may stand in while the radius spans fewer than 1 / (1 − cos(π/n)) pixels.
 MeshPtr withCoarse(MeshPtr fine, MeshPtr coarse, int coarseSegments, float radius) {
     if (radius <= 0 || coarse->triangleCount() >= fine->triangleCount()) return fine;
-    const Vec3 size = fine->bounds().max - fine->bounds().min;
-    const float largest = std::max({size.x, size.y, size.z});
     fine->coarse = std::move(coarse);
-    fine->coarseBelowPixels = largest / radius / (1 - std::cos(kPi / static_cast<float>(coarseSegments)));
+    fine->coarseBelowPixels = fine->bounds().largestSide() / Stray(radius, coarseSegments);
     return fine;
 }
 
@@ -286,17 +280,14 @@ MeshPtr sphere(float radius, int rings, int segments, Color col) {
 }
 
 MeshPtr torus(float ringRadius, float tubeRadius, int segments, int sides, Color col) {
-    segments = std::max(segments, 3);
-    sides = std::max(sides, 3);
-    const int fewer = Coarser(segments, 6), fewerSides = Coarser(sides, 4);
+    auto fine = makeTorus(ringRadius, tubeRadius, segments, sides, col);
+    const int fewer = Coarser(std::max(segments, 3), 6), fewerSides = Coarser(std::max(sides, 3), 4);
     auto coarse = makeTorus(ringRadius, tubeRadius, fewer, fewerSides, col);
     // Both outlines coarsen: the ring's round the whole shape and the tube's; the one that strays
     // further sets the threshold.
-    const float ringStray = (ringRadius + tubeRadius) * (1 - std::cos(kPi / static_cast<float>(fewer)));
-    const float tubeStray = tubeRadius * (1 - std::cos(kPi / static_cast<float>(fewerSides)));
-    auto fine = makeTorus(ringRadius, tubeRadius, segments, sides, col);
-    return ringStray >= tubeStray ? withCoarse(fine, coarse, fewer, ringRadius + tubeRadius)
-                                  : withCoarse(fine, coarse, fewerSides, tubeRadius);
+    return Stray(ringRadius + tubeRadius, fewer) >= Stray(tubeRadius, fewerSides)
+               ? withCoarse(fine, coarse, fewer, ringRadius + tubeRadius)
+               : withCoarse(fine, coarse, fewerSides, tubeRadius);
 }
 
 MeshPtr capsule(float radius, float height, int segments, Color col) {
