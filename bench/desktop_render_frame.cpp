@@ -2,7 +2,10 @@
 // bare frame (clear and swap) and the street of a real run played by the autopilot, at a phone's
 // 480 × 800 and at 1080 × 1920. The counters give each street frame as a multiple of the bare frame
 // of the same size ("x_bare" over means, "x_bare_p50" over medians), measured in this same process,
-// and what each frame asked of GL (draws, triangles, program changes, texture binds). Offscreen: SDL_VIDEODRIVER=offscreen; in a real X window
+// and what each frame asked of GL (draws, triangles, program changes, texture binds). The street also
+// draws a bare frame (clear and swap) in its own window after each of its frames: "x_paired_p50" is
+// the street's median over theirs, which holds still while other work on the machine comes and goes
+// between the two benchmarks. Offscreen: SDL_VIDEODRIVER=offscreen; in a real X window
 // (whose swap copies each picture to the server): SDL_VIDEODRIVER=x11 under Xvfb.
 #include <benchmark/benchmark.h>
 
@@ -13,11 +16,14 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "content/scenes/game_scenes.h"
 #include "flow/autopilot.h"
 #include "platform/core/random.h"
 #include "platform/core/runtime.h"
 #include "platform/desktop/desktop_app.h"
+#include "platform/desktop/gl/gl_api.h"
 #include "platform/platform_services.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_settings.h"
@@ -56,6 +62,16 @@ std::unique_ptr<engine::DesktopApp> OpenWindow(engine::Runtime& rt, int w, int h
     std::string error;
     if (!app->init(error)) return nullptr;
     return app;
+}
+
+// A bare frame drawn straight into the current window: clear, swap, and wait for GL to finish.
+double BareFrameMicros(SDL_Window* window) {
+    const std::uint64_t start = SDL_GetPerformanceCounter();
+    engine::gl::ClearColor(0, 0, 0, 1);
+    engine::gl::Clear(engine::gl::COLOR_BUFFER_BIT | engine::gl::DEPTH_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
+    engine::gl::Finish();
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1e6 / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 // The bare frame: one camera that clears the screen, nothing else.
@@ -116,12 +132,15 @@ void BM_StreetFrame(benchmark::State& state) {
         double total = 0;
         std::vector<double> each;
         engine::gl::FrameStats asked;
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        std::vector<double> paired;
         for (auto _ : state) {
             http.poll();
             app->runFrame();
             total += app->lastRenderMicros();
             each.push_back(app->lastRenderMicros());
             asked += app->lastFrameStats();
+            paired.push_back(BareFrameMicros(window));
         }
         const double frames = static_cast<double>(state.iterations());
         const double street = total / frames;
@@ -133,6 +152,8 @@ void BM_StreetFrame(benchmark::State& state) {
             // Medians over medians: steadier when other work on the machine stalls a few frames.
             state.counters["x_bare_p50"] = median / BareMicros()[w].median;
         }
+        state.counters["paired_bare_us_p50"] = Median(paired);
+        state.counters["x_paired_p50"] = median / Median(paired);
         // Per frame, on average: what the time above was spent on.
         state.counters["draws"] = static_cast<double>(asked.draws) / frames;
         state.counters["triangles"] = static_cast<double>(asked.triangles) / frames;

@@ -19,10 +19,6 @@ namespace engine {
 
 using namespace gl;
 
-SceneRenderer::~SceneRenderer() {
-    if (particleTexture_) DeleteTextures(1, &particleTexture_);
-}
-
 bool SceneRenderer::WorldProgram::build(const std::string& header, std::string& error) {
     if (!gl.build(header, shaders::kWorldVertex, shaders::kWorldFragment)) {
         error = gl.error();
@@ -46,23 +42,11 @@ bool SceneRenderer::WorldPrograms::build(const std::string& header, std::string&
 }
 
 bool SceneRenderer::init(const char* header, std::string& error) {
-    if (!sunLit_.build(header, error) || !pointLit_.build(std::string(header) + shaders::kPointLightsDefine, error)) {
+    if (!sunLit_.build(header, error) || !pointLit_.build(std::string(header) + shaders::kPointLightsDefine, error) ||
+        !particleProgram_.build(std::string(header) + shaders::kTexturedDefine + shaders::kSoftDotDefine, error)) {
         error = "world shader: " + error;
         return false;
     }
-    // A soft round dot for particles.
-    constexpr int n = 32;
-    std::vector<std::uint8_t> px(n * n * 4);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
-            float a = clamp01(1 - std::sqrt(dx * dx + dy * dy));
-            std::uint8_t* p = &px[static_cast<std::size_t>(y * n + x) * 4];
-            p[0] = p[1] = p[2] = 255;
-            p[3] = static_cast<std::uint8_t>(std::lround(std::sqrt(a) * 255));
-        }
-    particleTexture_ = TextureCache::create(false);
-    TexImage2D(TEXTURE_2D, 0, static_cast<GLint>(RGBA8), n, n, 0, RGBA, UNSIGNED_BYTE, px.data());
     return true;
 }
 
@@ -175,7 +159,8 @@ void SceneRenderer::draw(const DrawItem& item, const RenderSettings& s) {
     stats_.countDraw(static_cast<std::size_t>(gpu.indexCount));
 }
 
-void SceneRenderer::drawParticles(Runtime& rt, const Camera& camera, const RenderSettings& s) {
+void SceneRenderer::drawParticles(Runtime& rt, const Camera& camera, const RenderSettings& s, const FrameLights& lights,
+                                  float aspect) {
     auto* system = rt.findSystem<ParticleSystem>();
     if (!system) return;
     particles_.clear();
@@ -193,7 +178,10 @@ void SceneRenderer::drawParticles(Runtime& rt, const Camera& camera, const Rende
         }
     }
     if (particles_.quads() == 0) return;
-    const WorldProgram& u = use(lit_->textured);
+    setFrameUniforms(particleProgram_, lights, camera, s, aspect);
+    current_ = &particleProgram_;
+    ++stats_.programChanges;
+    const WorldProgram& u = particleProgram_;
     const ShaderProgram& program = u.gl;
     program.set(u.color, Color::white());
     program.set(u.emission, Vec3{});
@@ -204,9 +192,6 @@ void SceneRenderer::drawParticles(Runtime& rt, const Camera& camera, const Rende
     program.set(u.invScaleSq, Vec3::one());
     program.set(u.model, Mat4{});
     program.set(u.bendOn, 1.0f);
-    ActiveTexture(TEXTURE0);
-    BindTexture(TEXTURE_2D, particleTexture_);
-    ++stats_.textureBinds;
     Disable(CULL_FACE);
     stats_.countDraw(static_cast<std::size_t>(particles_.draw()));
 }
@@ -255,7 +240,7 @@ void SceneRenderer::render(Runtime& rt, Vec2 viewport) {
     BlendFuncSeparate(SRC_ALPHA, ONE_MINUS_SRC_ALPHA, ONE, ONE_MINUS_SRC_ALPHA);
     DepthMask(0);
     for (const auto& item : list_.transparent) draw(item, settings);
-    drawParticles(rt, *camera, settings);
+    drawParticles(rt, *camera, settings, lights, aspect);
     DepthMask(1);
     BindVertexArray(0);
 }

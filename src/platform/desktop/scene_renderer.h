@@ -28,7 +28,6 @@ struct UiDrawItem;
 class SceneRenderer {
 public:
     explicit SceneRenderer(gl::TextureCache& textures) : textures_(textures) {}
-    ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
@@ -55,7 +54,7 @@ private:
         gl::UniformSlot color, emission, unlit, twoSided, fogOn, uvOffset, invScaleSq, model, bendOn;
         bool build(const std::string& header, std::string& error);
     };
-    // The programs for one set of lights: plain-coloured materials, and textured ones (and particles).
+    // The programs for one set of lights: plain-coloured materials and textured ones.
     struct WorldPrograms {
         WorldProgram plain, textured;
         bool build(const std::string& header, std::string& error);
@@ -74,7 +73,8 @@ private:
     WorldProgram& useMaterial(WorldPrograms& programs, const Material& material, const RenderSettings& settings);
     WorldProgram& use(WorldProgram& program);
     void draw(const DrawItem& item, const RenderSettings& settings);
-    void drawParticles(Runtime& rt, const Camera& camera, const RenderSettings& settings);
+    void drawParticles(Runtime& rt, const Camera& camera, const RenderSettings& settings, const FrameLights& lights,
+                       float aspect);
     gl::GLuint materialTexture(const Material& material);
     struct ViewPart {
         const MeshRenderer* renderer;
@@ -92,7 +92,7 @@ private:
     DrawList list_;
     Camera* listCamera_ = nullptr;  // the camera list_ was prepared for
     gl::StreamQuads particles_;
-    gl::GLuint particleTexture_ = 0;
+    WorldProgram particleProgram_;  // unlit soft dots
     std::vector<ViewPart> viewOpaque_, viewTransparent_;
     gl::FrameStats stats_;
     std::uint64_t frames_ = 0;

@@ -89,7 +89,11 @@ uniform sampler2D uTexture;
 #endif
 out vec4 fragColor;
 void main() {
-#ifdef TEXTURED
+#ifdef SOFT_DOT
+    // Opaque at the centre, fading to nothing at the rim of the quad's inscribed circle.
+    float a = sqrt(clamp(1.0 - length(vUv * 2.0 - 1.0), 0.0, 1.0));
+    fragColor = vec4(vColor.rgb + vAdd, vColor.a * a);
+#elif defined(TEXTURED)
     vec4 t = texture(uTexture, vUv);
     fragColor = vec4(vColor.rgb * t.rgb + vAdd, vColor.a * t.a);
 #else

@@ -12,6 +12,9 @@ extern const char* const kWorldVertex;
 extern const char* const kWorldFragment;
 constexpr const char* kTexturedDefine = "#define TEXTURED 1\n";
 constexpr const char* kPointLightsDefine = "#define POINT_LIGHTS 1\n";
+// With TEXTURED: particles' soft round dot, worked out per pixel from the quad's uv instead of read
+// from a texture, because a software renderer pays about three times as much for a textured pixel.
+constexpr const char* kSoftDotDefine = "#define SOFT_DOT 1\n";
 
 // Flat 2D in window pixels: UI images and glyphs. uCoverage selects a one-channel (glyph) texture.
 extern const char* const kScreenVertex;
