@@ -378,6 +378,51 @@ TEST_F(DesktopRender, ParticlesShowAsCameraFacingQuads) {
     EXPECT_GT(side, count / 3);
 }
 
+// A stretched particle is a streak along its motion, as thin across it as its size; an unstretched
+// one is a round dot of its size.
+TEST_F(DesktopRender, StretchedParticlesDrawAsStreaksAlongTheirMotion) {
+    auto spark = [&](const char* name, float stretch) {
+        SceneObject& at = rt.create(name);
+        at.setLocalPosition({0, 0, 8});
+        at.setLocalEuler({0, 0, -90});  // the emitter's up axis turned to +x: particles fly right
+        return &at.addWith<ParticleEmitter>([&](ParticleEmitter& e) {
+            e.emissionRate = 0;
+            e.bursts = {{0, 1}};
+            e.loop = false;
+            e.spreadDegrees = 0;
+            e.startSpeed = 4;
+            e.startSize = 0.4f;
+            e.startColor = e.endColor = {1, 0, 0, 1};
+            e.lifetime = 5;
+            e.stretch = stretch;
+        });
+    };
+    // Red pixels' extent across and down the picture.
+    auto extent = [](const Image& image) {
+        int x0 = kWidth, x1 = -1, y0 = kHeight, y1 = -1;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const Rgb p = pixelAt(image, x, y);
+                if (p.r < 60 || p.g > 40 || p.b > 40) continue;
+                x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+        return std::pair{x1 - x0 + 1, y1 - y0 + 1};
+    };
+    ParticleEmitter* streak = spark("Streak", 0.5f);
+    frame();
+    const auto [longWay, across] = extent(frame());
+    // Two units of travel plus the size, against the size alone, at 8 units.
+    EXPECT_GT(longWay, 3 * across) << longWay << " x " << across;
+    EXPECT_GT(across, 2);
+
+    streak->stop(true, true);
+    spark("Dot", 0);
+    frame();
+    const auto [wide, high] = extent(frame());
+    EXPECT_NEAR(wide, high, 2) << wide << " x " << high;
+    EXPECT_NEAR(high, across, 2);
+}
+
 // Both shader sets build from the ES 3.0 sources and draw the same lit, fogged, textured picture.
 TEST_F(EmbeddedRender, DrawsTheSceneAndTextOnEs3) {
     EXPECT_NE(app->glRenderer().find("OpenGL ES"), std::string::npos) << app->glRenderer();

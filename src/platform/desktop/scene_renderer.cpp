@@ -166,14 +166,25 @@ void SceneRenderer::drawParticles(Runtime& rt, const Camera& camera, const Rende
     particles_.clear();
     const Quat q = camera.object()->rotation();
     const Vec3 right = q * Vec3::right(), up = q * Vec3::up(), back = q * Vec3{0, 0, -1};
+    const Vec3 eye = camera.object()->position();
     for (ParticleEmitter* e : system->emitters()) {
         if (!e || !e->isActive() || e->count() == 0) continue;
         if ((camera.cullingMask & layers::bit(e->object()->layer())) == 0) continue;
         for (std::size_t i = 0; i < e->count(); ++i) {
             const Vec3 p = e->positions()[i];
             const float h = e->sizes()[i] * 0.5f;
-            const Vec3 corners[4] = {p - right * h - up * h, p + right * h - up * h, p + right * h + up * h,
-                                     p - right * h + up * h};
+            Vec3 across = right * h, along = up * h;
+            if (e->stretch > 0) {
+                // A streak: long along the motion, the particle's size across it, turned to the eye.
+                const Vec3 v = e->velocities()[i];
+                const Vec3 side = cross(v, eye - p);
+                const float sideLength = side.length();
+                if (sideLength > 1e-6f) {
+                    across = side * (h / sideLength);
+                    along = v * (0.5f * e->stretch) + v.normalized() * h;
+                }
+            }
+            const Vec3 corners[4] = {p - across - along, p + across - along, p + across + along, p - across + along};
             particles_.add(corners, back, e->colors()[i]);
         }
     }

@@ -33,6 +33,9 @@ public:
     Color startColor = Color::white();
     Color endColor = Color(1, 1, 1, 0);  // colour at the end of a particle's life
     float gravityScale = 0;        // times (0, -9.81, 0)
+    // Above zero each particle is drawn as a streak along its motion: as long as it travels in this
+    // many seconds, plus its size.
+    float stretch = 0;
     int maxParticles = 100;
 
     // Starts a new cycle from time 0. withChildren also plays the emitters of all descendants.
@@ -48,6 +51,7 @@ public:
     const Vec3* positions() const { return positions_.data(); }
     const float* sizes() const { return sizes_.data(); }
     const Color* colors() const { return colors_.data(); }
+    const Vec3* velocities() const { return velocities_.data(); }
 
     void onCreate() override;
     void onDestroy() override;
