@@ -30,9 +30,9 @@ RunEffects BuildRunEffects(engine::Runtime& rt) {
     lines.lifetimeMin = 0.5f;
     lines.startSpeed = 70;
     lines.spreadDegrees = 24;
-    lines.startSize = 0.1f;
-    lines.endSize = 0.2f;
-    lines.stretch = 0.05f;
+    lines.startSize = 0.08f;
+    lines.endSize = 0.14f;
+    lines.stretch = 0.03f;
     lines.startColor = {1, 1, 1, 0.9f};
     lines.endColor = {0.8f, 0.9f, 1, 0};
     lines.maxParticles = 130;
