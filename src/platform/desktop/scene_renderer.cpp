@@ -47,6 +47,17 @@ bool SceneRenderer::init(const char* header, std::string& error) {
         error = "world shader: " + error;
         return false;
     }
+    // Particles are unlit, unscaled and placed in world space: only the fog switch changes per frame.
+    const WorldProgram& dots = particleProgram_;
+    dots.gl.use();
+    dots.gl.set(dots.color, Color::white());
+    dots.gl.set(dots.emission, Vec3{});
+    dots.gl.set(dots.unlit, 1.0f);
+    dots.gl.set(dots.twoSided, 0.0f);
+    dots.gl.set(dots.uvOffset, Vec2{});
+    dots.gl.set(dots.invScaleSq, Vec3::one());
+    dots.gl.set(dots.model, Mat4{});
+    dots.gl.set(dots.bendOn, 1.0f);
     return true;
 }
 
@@ -159,8 +170,7 @@ void SceneRenderer::draw(const DrawItem& item, const RenderSettings& s) {
     stats_.countDraw(static_cast<std::size_t>(gpu.indexCount));
 }
 
-void SceneRenderer::drawParticles(Runtime& rt, const Camera& camera, const RenderSettings& s, const FrameLights& lights,
-                                  float aspect) {
+void SceneRenderer::drawParticles(Runtime& rt, const Camera& camera, const RenderSettings& s, float aspect) {
     auto* system = rt.findSystem<ParticleSystem>();
     if (!system) return;
     particles_.clear();
@@ -189,20 +199,11 @@ void SceneRenderer::drawParticles(Runtime& rt, const Camera& camera, const Rende
         }
     }
     if (particles_.quads() == 0) return;
-    setFrameUniforms(particleProgram_, lights, camera, s, aspect);
+    // Unlit: no lights to pass.
+    setFrameUniforms(particleProgram_, FrameLights{}, camera, s, aspect);
     current_ = &particleProgram_;
     ++stats_.programChanges;
-    const WorldProgram& u = particleProgram_;
-    const ShaderProgram& program = u.gl;
-    program.set(u.color, Color::white());
-    program.set(u.emission, Vec3{});
-    program.set(u.unlit, 1.0f);
-    program.set(u.twoSided, 0.0f);
-    program.set(u.fogOn, s.fog ? 1.0f : 0.0f);
-    program.set(u.uvOffset, Vec2{});
-    program.set(u.invScaleSq, Vec3::one());
-    program.set(u.model, Mat4{});
-    program.set(u.bendOn, 1.0f);
+    particleProgram_.gl.set(particleProgram_.fogOn, s.fog ? 1.0f : 0.0f);
     Disable(CULL_FACE);
     stats_.countDraw(static_cast<std::size_t>(particles_.draw()));
 }
@@ -251,7 +252,7 @@ void SceneRenderer::render(Runtime& rt, Vec2 viewport) {
     BlendFuncSeparate(SRC_ALPHA, ONE_MINUS_SRC_ALPHA, ONE, ONE_MINUS_SRC_ALPHA);
     DepthMask(0);
     for (const auto& item : list_.transparent) draw(item, settings);
-    drawParticles(rt, *camera, settings, lights, aspect);
+    drawParticles(rt, *camera, settings, aspect);
     DepthMask(1);
     BindVertexArray(0);
 }

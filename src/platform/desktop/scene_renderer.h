@@ -73,8 +73,7 @@ private:
     WorldProgram& useMaterial(WorldPrograms& programs, const Material& material, const RenderSettings& settings);
     WorldProgram& use(WorldProgram& program);
     void draw(const DrawItem& item, const RenderSettings& settings);
-    void drawParticles(Runtime& rt, const Camera& camera, const RenderSettings& settings, const FrameLights& lights,
-                       float aspect);
+    void drawParticles(Runtime& rt, const Camera& camera, const RenderSettings& settings, float aspect);
     gl::GLuint materialTexture(const Material& material);
     struct ViewPart {
         const MeshRenderer* renderer;

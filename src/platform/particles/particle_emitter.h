@@ -9,7 +9,8 @@
 namespace engine {
 
 // Emits particles from its object's world position, simulated on the CPU by the particle system.
-// The renderer reads positions(), sizes() and colors() (count() entries each, world space).
+// The renderer reads positions(), sizes() and colors() (count() entries each, world space), and
+// velocities() for particles it stretches into streaks.
 // Storage is sized to maxParticles on the first play: no allocation per frame after that.
 class ParticleEmitter : public Cloneable<ParticleEmitter> {
 public:
