@@ -174,15 +174,18 @@ TEST(SeveralServers, APostToOneShowsInTheOthersRankingsWithinASecond) {
     GamePost post;
     post.country = "FR";
     ASSERT_EQ(PostOnce(one.port(), "/PostScoreKV.php", post.Body()).body, "Done");
+    // Each board was cached at its own moment and ages on its own, so each is awaited on its own.
     const auto posted = std::chrono::steady_clock::now();
-    std::string world, country;
-    while (std::chrono::steady_clock::now() - posted < std::chrono::seconds(5) && (world == "null" || world.empty())) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        world = PostOnce(other.port(), "/GetScoreKV.php", BoardQuery()).body;
-    }
-    country = PostOnce(other.port(), "/GetScoreCountryKV.php", CountryQuery("FR")).body;
-    EXPECT_EQ(world, "Ann;Null;100");
-    EXPECT_EQ(country, "Ann;Null;100");
+    auto awaitRow = [&](const std::string& path, const std::string& query) {
+        std::string body = PostOnce(other.port(), path, query).body;
+        while (body == "null" && std::chrono::steady_clock::now() - posted < std::chrono::seconds(5)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            body = PostOnce(other.port(), path, query).body;
+        }
+        return body;
+    };
+    EXPECT_EQ(awaitRow("/GetScoreKV.php", BoardQuery()), "Ann;Null;100");
+    EXPECT_EQ(awaitRow("/GetScoreCountryKV.php", CountryQuery("FR")), "Ann;Null;100");
 }
 
 }  // namespace
